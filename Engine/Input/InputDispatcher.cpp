@@ -1,0 +1,105 @@
+#include "Engine/Input/InputDispatcher.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+void collectBackToFront(Node* node, std::optional<Point> place, std::vector<Strong<InputNode>>& found) {
+    if (!node->isVisible()) return;
+    const Node::DrawOrder order = !place || node->showsChildrenAt(*place) ? node->drawOrder() : Node::DrawOrder{};
+    for (Node* child : order.behind)
+        collectBackToFront(child, place, found);
+    if (auto* receiver = dynamic_cast<InputNode*>(node)) found.emplace_back(receiver);
+    for (Node* child : order.inFront)
+        collectBackToFront(child, place, found);
+}
+
+template <class Handler, class Argument>
+void notify(const std::vector<Strong<InputNode>>& nodes, Handler handler, const Argument& argument) {
+    for (InputNode* node : nodes) {
+        if (node->isInScene()) (node->*handler)(argument);
+    }
+}
+
+void moveTo(Touch& touch, Point location) {
+    touch.previousLocation = std::exchange(touch.location, location);
+}
+
+} // namespace
+
+InputDispatcher::Receivers InputDispatcher::receivers(std::optional<Point> place) const {
+    Receivers found;
+    if (m_root) collectBackToFront(m_root, place, found);
+    std::ranges::reverse(found);
+    return found;
+}
+
+void InputDispatcher::touchBegan(int id, Point location) {
+    touchCancelled(id); // In case the window system lost the end of the last one.
+
+    ActiveTouch active{{id, location, location, location}, {}, {}};
+    for (InputNode* node : receivers(location)) {
+        if (!node->isInScene()) continue;
+        if (node->touchMode() == TouchMode::AllAtOnce) active.observers.emplace_back(node);
+        if (node->touchMode() != TouchMode::OneByOne || !node->onTouchBegan(active.touch)) continue;
+
+        active.claimants.emplace_back(node);
+        if (node->swallowsTouches()) {
+            active.observers.clear();
+            break;
+        }
+    }
+    m_touches[id] = active;
+    notify(active.observers, &InputNode::onTouchesBegan, std::span(&active.touch, 1));
+}
+
+void InputDispatcher::touchMoved(int id, Point location) {
+    const auto found = m_touches.find(id);
+    if (found == m_touches.end()) return;
+    moveTo(found->second.touch, location);
+
+    const ActiveTouch active = found->second;
+    notify(active.claimants, &InputNode::onTouchMoved, active.touch);
+    notify(active.observers, &InputNode::onTouchesMoved, std::span(&active.touch, 1));
+}
+
+void InputDispatcher::touchEnded(int id, Point location) {
+    auto entry = m_touches.extract(id);
+    if (!entry) return;
+    ActiveTouch& active = entry.mapped();
+    moveTo(active.touch, location);
+
+    notify(active.claimants, &InputNode::onTouchEnded, active.touch);
+    notify(active.observers, &InputNode::onTouchesEnded, std::span(&active.touch, 1));
+}
+
+void InputDispatcher::touchCancelled(int id) {
+    const auto entry = m_touches.extract(id);
+    if (!entry) return;
+    const ActiveTouch& active = entry.mapped();
+
+    notify(active.claimants, &InputNode::onTouchCancelled, active.touch);
+    notify(active.observers, &InputNode::onTouchesCancelled, std::span(&active.touch, 1));
+}
+
+void InputDispatcher::cancelAllTouches() {
+    while (!m_touches.empty())
+        touchCancelled(m_touches.begin()->first);
+}
+
+void InputDispatcher::keyPressed(KeyCode key) {
+    dispatchKey(&InputNode::onKeyPressed, key);
+}
+
+void InputDispatcher::keyReleased(KeyCode key) {
+    dispatchKey(&InputNode::onKeyReleased, key);
+}
+
+void InputDispatcher::dispatchKey(void (InputNode::*handler)(KeyCode), KeyCode key) const {
+    Receivers nodes = receivers(std::nullopt);
+    std::erase_if(nodes, [](const InputNode* node) { return !node->takesKeys(); });
+    notify(nodes, handler, key);
+}
+
+} // namespace engine

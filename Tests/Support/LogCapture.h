@@ -1,0 +1,30 @@
+// Collects what is logged while it exists.
+#pragma once
+
+#include "Engine/Base/Log.h"
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+
+    std::vector<std::string> lines() const;
+    /// Failed checks, missing files and whatever else a healthy run does not log.
+    std::vector<std::string> errors() const;
+    int failedChecks() const;
+    /// The number of lines that contain the text.
+    int count(std::string_view text) const;
+    bool contains(std::string_view text) const { return count(text) > 0; }
+    void clear();
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_lines;
+    std::vector<std::string> m_errors;
+    int m_failedChecks = 0;
+    engine::LogSink m_previous;
+};
