@@ -1,0 +1,44 @@
+// Finds and reads the packaged resources, and writes into the one directory that the client may change.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// A name is an absolute path, or one relative to a search folder. At first the only search folder is "Resources"
+/// beside the executable. Nothing here logs: what a missing file means is the caller's to say.
+class Files {
+public:
+    static Files& instance();
+
+    /// The folder is searched before those already known.
+    void addSearchFolder(const std::string& folder);
+    void removeSearchFolder(const std::string& folder);
+
+    /// Ends with a slash. Empty until the host has chosen one.
+    const std::string& writableDirectory() const { return m_writableDirectory; }
+    /// Creates the directory, for its owner only, unless it exists. False, with nothing changed, when that fails.
+    bool setWritableDirectory(const std::string& directory);
+
+    /// Where the file is; the name itself when no search folder has it.
+    std::string fullPath(std::string_view name) const;
+    bool exists(std::string_view name) const { return find(name).has_value(); }
+    /// All the bytes of the file.
+    std::optional<std::string> read(std::string_view name) const;
+
+    /// Replaces the file in one step, so that a crash leaves its old or its new content. Only its owner can read it.
+    static bool write(const std::string& path, std::string_view bytes);
+
+private:
+    Files();
+
+    std::optional<std::string> find(std::string_view name) const;
+
+    std::vector<std::string> m_searchFolders;
+    std::string m_writableDirectory;
+};
+
+} // namespace engine
