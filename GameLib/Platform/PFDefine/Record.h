@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 /// Declared between `#pragma pack(push, 1)` and `#pragma pack(pop)`, or made of bytes alone.
 template <class T>
@@ -30,8 +31,29 @@ std::optional<T> readExact(const void* data, std::size_t size) {
     return size == sizeof(T) ? readPrefix<T>(data, size) : std::nullopt;
 }
 
+/// The records of a payload that is a whole number of them; none when it is not.
+template <WireRecord T>
+std::optional<std::vector<T>> readArray(const void* data, std::size_t size) {
+    if (size % sizeof(T) != 0) return std::nullopt;
+    std::vector<T> records(size / sizeof(T));
+    if (size > 0) std::memcpy(records.data(), data, size);
+    return records;
+}
+
+/// The bytes of a record as they go on the wire.
+template <WireRecord T>
+std::span<const BYTE> recordBytes(const T& record) {
+    return {reinterpret_cast<const BYTE*>(&record), sizeof record};
+}
+
+/// The text that follows a record: from the offset to its first zero byte or the end of the payload.
+std::string trailingText(const void* data, std::size_t size, std::size_t offset);
+
 /// The text in a field: up to its first zero byte, or the whole field when it has none.
 std::string fieldText(std::span<const char> field);
 
 /// Fills a field with the text, cut to leave room for a terminator, and zeros behind it.
 void setFieldText(std::span<char> field, std::string_view text);
+
+/// As setFieldText(), for UTF-8: the cut falls between two characters.
+void setFieldUtf8(std::span<char> field, std::string_view text);
