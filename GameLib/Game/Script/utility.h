@@ -16,6 +16,7 @@
 namespace engine {
 class Action;
 class Node;
+class XmlAttributes;
 } // namespace engine
 
 /// A number written as "3", as the range "1:2", or as "Key:Name" for the value of a widget's user info.
@@ -71,8 +72,8 @@ public:
     static engine::Point getRandPos(const RandPos& value, engine::Node* node);
     static std::string getUserString(const UserString& value, engine::Node* node);
 
-    /// From a null-terminated array of name, value, name, value.
-    static void createAttributeDict(AttributeMap& map, const char* const* attributes);
+    /// Of a name that occurs twice the first value holds.
+    static void createAttributeDict(AttributeMap& map, const engine::XmlAttributes& attributes);
     /// An attribute that is absent reads as the empty text.
     static std::string valueForKey(std::string_view name, const AttributeMap& map);
     static int valueForInt(std::string_view name, const AttributeMap& map);

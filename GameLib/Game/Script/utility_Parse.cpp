@@ -1,6 +1,7 @@
 // The syntaxes of the values in script, skin and scene files.
 #include "Engine/Base/Check.h"
 #include "Engine/Base/Numeric.h"
+#include "Engine/Storage/XmlReader.h"
 #include "GameLib/Game/Script/utility.h"
 
 #include <algorithm>
@@ -155,9 +156,9 @@ UserString utility::parseUserString(std::string_view text) {
     return {{}, fields[0]};
 }
 
-void utility::createAttributeDict(AttributeMap& map, const char* const* attributes) {
-    for (; attributes && attributes[0] && attributes[1]; attributes += 2)
-        map.emplace(attributes[0], attributes[1]);
+void utility::createAttributeDict(AttributeMap& map, const engine::XmlAttributes& attributes) {
+    for (const auto& [name, value] : attributes)
+        map.emplace(name, value);
 }
 
 std::string utility::valueForKey(std::string_view name, const AttributeMap& map) {

@@ -204,11 +204,6 @@ std::string utility::getPayTimeStr() {
     return {text.data(), std::strftime(text.data(), text.size(), "%Y%m%d%H%M%S", &now)};
 }
 
-std::string utility::getFileName(std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? std::string() : std::string(path.substr(slash + 1));
-}
-
 int utf8_len(std::string_view text) {
     return static_cast<int>(std::ranges::count_if(text, [](char byte) { return leadingOnes(byte) != 1; }));
 }
