@@ -49,6 +49,14 @@ std::span<const BYTE> recordBytes(const T& record) {
 /// The text that follows a record: from the offset to its first zero byte or the end of the payload.
 std::string trailingText(const void* data, std::size_t size, std::size_t offset);
 
+/// As much of the record as the payload holds, with zeros for the rest.
+template <WireRecord T>
+T readPadded(const void* data, std::size_t size) {
+    T record{};
+    if (data) std::memcpy(&record, data, size < sizeof(T) ? size : sizeof(T));
+    return record;
+}
+
 /// The text in a field: up to its first zero byte, or the whole field when it has none.
 std::string fieldText(std::span<const char> field);
 
