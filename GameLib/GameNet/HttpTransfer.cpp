@@ -1,0 +1,160 @@
+#include "GameLib/GameNet/HttpTransfer.h"
+
+#include "Engine/Base/Log.h"
+#include "GameLib/GameNet/HttpResponseEx.h"
+
+#include <curl/curl.h>
+
+#include <array>
+
+namespace {
+
+constexpr const char* kAllowedProtocols = "http,https";
+constexpr long kMaxRedirects = 10;
+
+std::size_t appendChunk(char* chunk, std::size_t size, std::size_t count, void* destination) {
+    auto& bytes = *static_cast<std::vector<char>*>(destination);
+    const std::size_t length = size * count;
+    if (length > kMaxHttpReplySize - bytes.size()) return CURL_WRITEFUNC_ERROR;
+    bytes.insert(bytes.end(), chunk, chunk + length);
+    return length;
+}
+
+int isAbandoned(void* flag, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return *static_cast<const std::atomic<bool>*>(flag) ? 1 : 0;
+}
+
+/// Owns one libcurl transfer.
+class CURLRaii {
+public:
+    explicit CURLRaii(const HttpSettings& settings) : m_settings(settings) {}
+    CURLRaii(const CURLRaii&) = delete;
+    CURLRaii& operator=(const CURLRaii&) = delete;
+    ~CURLRaii() {
+        curl_easy_cleanup(m_curl);
+        curl_mime_free(m_form);
+        curl_slist_free_all(m_headers);
+    }
+
+    template <class T>
+    bool setOption(CURLoption option, T value) {
+        return curl_easy_setopt(m_curl, option, value) == CURLE_OK;
+    }
+
+    bool init(const HttpRequestEx& request, curl_write_callback writeBody, std::vector<char>* body,
+              curl_write_callback writeHeader, std::vector<char>* header, char* errorBuffer) {
+        return m_curl && setOption(CURLOPT_ERRORBUFFER, errorBuffer) && setLimits() && setTrust() &&
+               setHeaders(request) && setCookies() && setOption(CURLOPT_URL, request.getUrl()) &&
+               setOption(CURLOPT_WRITEFUNCTION, writeBody) && setOption(CURLOPT_WRITEDATA, body) &&
+               setOption(CURLOPT_HEADERFUNCTION, writeHeader) && setOption(CURLOPT_HEADERDATA, header);
+    }
+
+    bool setMethod(const HttpRequestEx& request) {
+        using Type = HttpRequestEx::Type;
+        switch (request.getRequestType()) {
+        case Type::Get: return followRedirects();
+        case Type::Post: return setOption(CURLOPT_POST, 1L) && setBody(request);
+        case Type::Put: return setOption(CURLOPT_CUSTOMREQUEST, "PUT") && setBody(request);
+        case Type::Delete: return setOption(CURLOPT_CUSTOMREQUEST, "DELETE") && followRedirects();
+        case Type::Upload: return setForm(request.getFileData());
+        case Type::None: break;
+        }
+        return false;
+    }
+
+    /// The status is left alone unless the transfer completes.
+    bool perform(long& status) {
+        if (curl_easy_perform(m_curl) != CURLE_OK) return false;
+        const CURLcode result = curl_easy_getinfo(m_curl, CURLINFO_RESPONSE_CODE, &status);
+        if (result == CURLE_OK && status >= 200 && status <= 299) return true;
+        engine::logInfo("Curl curl_easy_getinfo failed: %s", curl_easy_strerror(result));
+        return false;
+    }
+
+private:
+    bool setLimits() {
+        return setOption(CURLOPT_TIMEOUT, long{m_settings.readTimeout}) &&
+               setOption(CURLOPT_CONNECTTIMEOUT, long{m_settings.connectTimeout}) && setOption(CURLOPT_NOSIGNAL, 1L) &&
+               setOption(CURLOPT_XFERINFOFUNCTION, isAbandoned) &&
+               setOption(CURLOPT_XFERINFODATA, m_settings.abandoned) && setOption(CURLOPT_NOPROGRESS, 0L) &&
+               setOption(CURLOPT_QUICK_EXIT, 1L); // Else giving up waits for a name lookup that hangs.
+    }
+
+    bool setTrust() {
+        if (!m_settings.caFile.empty() &&
+            !(setOption(CURLOPT_CAINFO, m_settings.caFile.c_str()) && setOption(CURLOPT_CAPATH, nullptr)))
+            return false;
+        return setOption(CURLOPT_SSL_VERIFYPEER, 1L) && setOption(CURLOPT_SSL_VERIFYHOST, 2L) &&
+               setOption(CURLOPT_PROTOCOLS_STR, kAllowedProtocols) &&
+               setOption(CURLOPT_NOPROXY, m_settings.directHosts.c_str());
+    }
+
+    bool setHeaders(const HttpRequestEx& request) {
+        // An empty "Expect" spares an upload the wait for "100 Continue".
+        const bool isUpload = request.getRequestType() == HttpRequestEx::Type::Upload;
+        for (const std::string& line : isUpload ? std::vector<std::string>{"Expect:"} : request.getHeaders()) {
+            curl_slist* longer = curl_slist_append(m_headers, line.c_str());
+            if (!longer) return false;
+            m_headers = longer;
+        }
+        return setOption(CURLOPT_HTTPHEADER, m_headers);
+    }
+
+    bool setCookies() {
+        const std::string& file = m_settings.cookieFile;
+        return file.empty() ||
+               (setOption(CURLOPT_COOKIEFILE, file.c_str()) && setOption(CURLOPT_COOKIEJAR, file.c_str()));
+    }
+
+    bool followRedirects() {
+        return setOption(CURLOPT_FOLLOWLOCATION, 1L) && setOption(CURLOPT_MAXREDIRS, kMaxRedirects) &&
+               setOption(CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
+    }
+
+    bool setBody(const HttpRequestEx& request) {
+        return setOption(CURLOPT_POSTFIELDS, request.getRequestData()) &&
+               setOption(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.getRequestDataSize()));
+    }
+
+    bool setForm(const HttpRequestEx::FileData& fields) {
+        if (fields.empty()) return false;
+        m_form = curl_mime_init(m_curl);
+        // A file that cannot be read is reported by the transfer, with a message.
+        curl_mimepart* file = addPart(fields.at(HttpRequestEx::kFileName));
+        curl_mime_filedata(file, fields.at(HttpRequestEx::kFilePath).c_str());
+        curl_mime_type(file, fields.at(HttpRequestEx::kContentType).c_str());
+        for (const auto& [name, value] : fields)
+            curl_mime_data(addPart(name), value.data(), value.size());
+        return m_form && setOption(CURLOPT_MIMEPOST, m_form);
+    }
+
+    curl_mimepart* addPart(const std::string& name) {
+        curl_mimepart* part = curl_mime_addpart(m_form);
+        curl_mime_name(part, name.c_str());
+        return part;
+    }
+
+    const HttpSettings& m_settings;
+    CURL* m_curl = curl_easy_init();
+    curl_slist* m_headers = nullptr;
+    curl_mime* m_form = nullptr;
+};
+
+} // namespace
+
+void startHttpLibrary() {
+    [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
+void runHttpTransfer(HttpResponseEx& response, const HttpSettings& settings) {
+    const HttpRequestEx& request = *response.getHttpRequest();
+    std::array<char, CURL_ERROR_SIZE> error{};
+    long status = HttpResponseEx::kNoStatus;
+
+    CURLRaii curl(settings);
+    response.setSucceed(curl.init(request, appendChunk, response.getResponseData(), appendChunk,
+                                  response.getResponseHeader(), error.data()) &&
+                        curl.setMethod(request) && curl.perform(status));
+    response.setResponseCode(static_cast<int>(status));
+    if (status == HttpResponseEx::kNoStatus) response.setErrorBuffer(error.data());
+}
