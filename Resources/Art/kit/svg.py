@@ -141,7 +141,7 @@ def mask(*shapes):
     return define("mask", *shapes)
 
 
-def _filter(*steps, margin=50):
+def _filter(*steps, margin=100):
     return define("filter", *steps, x=f"-{margin}%", y=f"-{margin}%", width=f"{100 + 2 * margin}%",
                   height=f"{100 + 2 * margin}%", color_interpolation_filters="sRGB")
 
@@ -152,7 +152,11 @@ def blur(radius):
 
 def shadow(down, softness, color="#00000080"):
     """A drop shadow; with `down` 0 and a light colour, a glow."""
-    return _filter(element("feDropShadow", dx=0, dy=down, stdDeviation=softness, flood_color=color))
+    return _filter(element("feGaussianBlur", in_="SourceAlpha", stdDeviation=softness),
+                   element("feOffset", dy=down, result="shape"),
+                   element("feFlood", flood_color=color),
+                   element("feComposite", in2="shape", operator="in", result="shadow"),
+                   element("feComposite", in_="SourceGraphic", operator="over", in2="shadow"))
 
 
 def grain(frequency, strength, octaves=2):
