@@ -2,11 +2,10 @@
 // dealer plays the hands, and sees no more of the room than a Table.
 #pragma once
 
-#include "GameLib/Platform/PFDefine/Record.h"
-#include "GameLib/Platform/PFDefine/datastream.h"
+#include "StandIn/Net/EventLoop.h"
+#include "StandIn/Net/Payload.h"
 
 #include <array>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <random>
@@ -19,27 +18,6 @@ inline constexpr Chair kChairCount = 4;
 
 template <class T>
 using ByChair = std::array<T, kChairCount>;
-
-using Seconds = std::chrono::duration<double>;
-
-/// The payload of a message.
-struct Payload {
-    Payload() = default;
-    Payload(const void* data, std::size_t size)
-        : bytes(static_cast<const char*>(data), static_cast<const char*>(data) + size) {}
-    Payload(const datastream& stream) : Payload(stream.data(), stream.size()) {}
-    template <WireRecord T>
-    Payload(const T& record) : Payload(&record, sizeof record) {}
-
-    /// The record that is the whole payload.
-    template <WireRecord T>
-    std::optional<T> as() const {
-        return readExact<T>(bytes.data(), bytes.size());
-    }
-    datastream stream() const { return {bytes.data(), bytes.size()}; }
-
-    std::vector<char> bytes;
-};
 
 struct Player {
     DWORD userId = 0;
@@ -64,8 +42,7 @@ struct HandResult {
 /// Nothing here calls the dealer back before it returns.
 class Table {
 public:
-    /// Never 0, so that 0 can stand for no timer.
-    using TimerId = std::uint64_t;
+    using TimerId = EventLoop::TimerId;
 
     virtual ~Table() = default;
 

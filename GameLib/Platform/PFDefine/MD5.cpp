@@ -1,5 +1,7 @@
 #include "GameLib/Platform/PFDefine/MD5.h"
 
+#include "GameLib/Platform/PFDefine/Text.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -48,13 +50,7 @@ MD5::MD5(std::string_view text) {
 }
 
 std::string MD5::hexdigest() const {
-    constexpr std::string_view kDigits = "0123456789abcdef";
-    std::string digest;
-    for (const BYTE byte : std::bit_cast<std::array<BYTE, sizeof m_state>>(m_state)) {
-        digest += kDigits[byte >> 4];
-        digest += kDigits[byte & 0xF];
-    }
-    return digest;
+    return hexText(std::bit_cast<std::array<BYTE, sizeof m_state>>(m_state));
 }
 
 std::string_view MD5::update(std::string_view bytes) {

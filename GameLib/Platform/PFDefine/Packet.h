@@ -26,17 +26,17 @@ struct TCP_Head {
 static_assert(sizeof(TCP_Head) == 8 && offsetof(TCP_Head, Command) == 4 && offsetof(TCP_Info, wPacketSize) == 2);
 
 /// The only value of `cbKind`.
-constexpr BYTE DK_ENCIPHERED = 2;
+inline constexpr BYTE DK_ENCIPHERED = 2;
 
-constexpr std::size_t SIZE_TCP_PACKET = 16384;
+inline constexpr std::size_t SIZE_TCP_PACKET = 16384;
 /// Four bytes less on the client's first packet, which carries the key.
-constexpr std::size_t SIZE_TCP_PAYLOAD = SIZE_TCP_PACKET - sizeof(TCP_Head);
+inline constexpr std::size_t SIZE_TCP_PAYLOAD = SIZE_TCP_PACKET - sizeof(TCP_Head);
 /// The most that one read takes from a socket.
-constexpr std::size_t SIZE_TCP_BUFFER = 20480;
+inline constexpr std::size_t SIZE_TCP_BUFFER = 20480;
 
 /// The server's heartbeat, which the client echoes.
-constexpr WORD MDM_KN_COMMAND = 0;
-constexpr WORD SUB_KN_HEARTBEAT = 1;
+inline constexpr WORD MDM_KN_COMMAND = 0;
+inline constexpr WORD SUB_KN_HEARTBEAT = 1;
 
 /// A received message, deciphered and checked.
 struct Packet {

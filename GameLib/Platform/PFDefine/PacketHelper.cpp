@@ -39,7 +39,9 @@ const void* CRecvPacketHelper::GetData(tagDataDescribe& describe) {
     return describe.wDataSize > 0 ? front + sizeof describe : nullptr;
 }
 
-std::string CRecvPacketHelper::GetText(tagDataDescribe& describe) {
+std::optional<CRecvPacketHelper::TextField> CRecvPacketHelper::GetText() {
+    tagDataDescribe describe;
     const auto* const bytes = static_cast<const char*>(GetData(describe));
-    return fieldText({bytes, describe.wDataSize});
+    if (describe.wDataType == DTP_NULL) return std::nullopt;
+    return TextField{describe.wDataType, describe.wDataSize, fieldText({bytes, describe.wDataSize})};
 }

@@ -3,11 +3,12 @@
 
 #include "GameLib/Platform/PFDefine/Types.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 /// The type that no field has; it marks the end of the fields.
-constexpr WORD DTP_NULL = 0;
+inline constexpr WORD DTP_NULL = 0;
 
 #pragma pack(push, 1)
 struct tagDataDescribe {
@@ -42,8 +43,14 @@ public:
 
     /// The bytes of the next field; null for an empty one. A field that runs past the data reads like their end.
     const void* GetData(tagDataDescribe& describe);
-    /// The next field as a text, up to its first zero byte.
-    std::string GetText(tagDataDescribe& describe);
+
+    struct TextField {
+        WORD type;
+        WORD size;        ///< On the wire.
+        std::string text; ///< Up to the first zero byte.
+    };
+    /// The next field as a text; none at the end.
+    std::optional<TextField> GetText();
 
 private:
     WORD m_wDataPos = 0;

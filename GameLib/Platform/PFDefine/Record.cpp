@@ -1,5 +1,7 @@
 #include "GameLib/Platform/PFDefine/Record.h"
 
+#include "GameLib/Platform/PFDefine/Text.h"
+
 #include <algorithm>
 
 std::string trailingText(const void* data, std::size_t size, std::size_t offset) {
@@ -19,7 +21,6 @@ void setFieldText(std::span<char> field, std::string_view text) {
 
 void setFieldUtf8(std::span<char> field, std::string_view text) {
     if (field.empty()) return;
-    const auto continuesCharacter = [](char byte) { return (static_cast<BYTE>(byte) & 0xC0) == 0x80; };
     std::size_t length = std::min(text.size(), field.size() - 1);
     while (length > 0 && length < text.size() && continuesCharacter(text[length]))
         --length;

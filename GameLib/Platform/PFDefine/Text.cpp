@@ -40,6 +40,16 @@ std::string floatText(double value) {
     return text.data();
 }
 
+std::string hexText(std::span<const unsigned char> bytes) {
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    std::string text;
+    for (const unsigned char byte : bytes) {
+        text += kDigits[byte >> 4];
+        text += kDigits[byte & 0xF];
+    }
+    return text;
+}
+
 std::string zeroPadded(int value, int width) {
     std::array<char, kMaxPaddedWidth + 1> text{};
     std::snprintf(text.data(), text.size(), "%0*d", std::clamp(width, 0, kMaxPaddedWidth), value);

@@ -3,6 +3,7 @@
 
 #include <concepts>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -12,6 +13,9 @@ std::string floatText(double value);
 
 /// In decimal, with zeros in front until the text is `width` characters long.
 std::string zeroPadded(int value, int width);
+
+/// Two lowercase hexadecimal digits for each byte.
+std::string hexText(std::span<const unsigned char> bytes);
 
 /// A text as it is, a `char` as that character, any other number (a BYTE and an enum too) in decimal.
 template <class T>
@@ -35,6 +39,11 @@ std::string joinedText(Values... values) {
     std::string text;
     ((text += valueText(values)), ...);
     return text;
+}
+
+/// Whether a byte of UTF-8 belongs to a character that began before it.
+constexpr bool continuesCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
 /// Both read up to the first zero byte, and give none for a text that cannot be converted whole.

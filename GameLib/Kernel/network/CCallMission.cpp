@@ -1,0 +1,61 @@
+#include "GameLib/Kernel/network/CCallMission.h"
+
+#include "Engine/Base/Check.h"
+#include "GameLib/Game/Script/utility.h"
+
+#include <algorithm>
+
+CCallMission::CCallMission(std::string name, const std::string& address, int port)
+    : CSocketMission(address, port), m_name(std::move(name)) {}
+
+void CCallMission::addLinkCallFun(std::function<void()> call) {
+    m_calls.push_back(std::make_unique<CallVoid>(std::move(call)));
+}
+
+void CCallMission::addNetCall(NetCall::Handler handler, int subCmd) {
+    m_netCalls.push_back({subCmd, std::move(handler)});
+}
+
+void CCallMission::request(std::function<void()> call) {
+    addLinkCallFun(std::move(call));
+    start();
+}
+
+bool CCallMission::start() {
+    return isAlive() || CSocketMission::start();
+}
+
+void CCallMission::stop() {
+    if (m_calls.empty())
+        CSocketMission::stop();
+    else
+        onEventTCPSocketLink();
+}
+
+void CCallMission::onEventTCPSocketLink() {
+    logEvent("onEventTCPSocketLink");
+    if (m_calls.empty()) return;
+    const auto call = std::move(m_calls.front());
+    m_calls.pop_front();
+    call->CallFun();
+}
+
+void CCallMission::onEventTCPSocketShut() {
+    logEvent("onEventTCPSocketShut");
+}
+
+void CCallMission::onEventTCPSocketError(int /*code*/) {
+    logEvent("onEventTCPSocketError");
+}
+
+bool CCallMission::onEventTCPSocketRead(int /*mainCmd*/, int subCmd, const void* data, int size) {
+    logEvent("onEventTCPSocketRead");
+    const auto found = std::ranges::find(m_netCalls, subCmd, &NetCall::subCmd);
+    if (!VERIFY(found != m_netCalls.end(), utility::toString(m_name, " has no handler for ", subCmd))) return false;
+    found->handler(data, size);
+    return true;
+}
+
+void CCallMission::logEvent(const char* event) const {
+    utility::log("%s:%s", m_name.c_str(), event);
+}

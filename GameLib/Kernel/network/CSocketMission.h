@@ -1,0 +1,40 @@
+// A short conversation with the plaza server: connect, ask, take the answer, close.
+#pragma once
+
+#include "GameLib/Kernel/network/ISocketEngine.h"
+#include "GameLib/Platform/PFDefine/Record.h"
+#include "GameLib/Platform/PFDefine/datastream.h"
+
+#include <string>
+
+/// The plaza server, as the script values name it.
+std::string plazaAddress();
+int plazaPort();
+
+class CSocketMission : public ISocketEngineSink {
+public:
+    CSocketMission(const std::string& address, int port);
+    CSocketMission(const CSocketMission&) = delete;
+    CSocketMission& operator=(const CSocketMission&) = delete;
+
+    void setUrl(const char* address, int port);
+
+    /// Connects; when connected already, acts as if the link had just come up.
+    virtual bool start();
+    virtual void stop();
+    bool isAlive() const { return m_engine->isAlive(); }
+
+    bool send(int mainCmd, int subCmd, const void* data, int size);
+    bool send(int mainCmd, int subCmd, const datastream& stream) {
+        return send(mainCmd, subCmd, stream.data(), static_cast<int>(stream.size()));
+    }
+    template <WireRecord T>
+    bool send(int mainCmd, int subCmd, const T& record) {
+        return send(mainCmd, subCmd, &record, sizeof record);
+    }
+
+private:
+    ISocketEngine::Owner m_engine;
+    char m_address[260]{};
+    int m_port = 0;
+};

@@ -1,0 +1,56 @@
+#include "Engine/Base/Log.h"
+#include "StandIn/ConfigWriter.h"
+#include "StandIn/Servers.h"
+
+#include <CLI/CLI.hpp>
+
+#include <random>
+
+namespace {
+
+constexpr double kSlowestPace = 60;
+constexpr int kSeats = 4;
+
+int serve(int argc, char** argv) {
+    standin::Options options;
+    options.seed = std::random_device()();
+    double pace = options.pace.count();
+    std::string configFile;
+
+    CLI::App app("Local plaza, room and web servers for the mahjong client. They keep nothing from run to run.");
+    app.add_option("--write-config", configFile, "Where to write the client's config file, once the servers listen")
+        ->type_name("FILE")
+        ->required();
+    app.add_option("--seed", options.seed, "Makes the deals and the bots repeatable")->type_name("N");
+    app.add_option("--pace", pace, "How long a bot thinks")
+        ->type_name("SECONDS")
+        ->check(CLI::Range(0.0, kSlowestPace))
+        ->capture_default_str();
+    app.add_option("--humans", options.humans, "The seats of a room that are kept for people")
+        ->type_name("N")
+        ->check(CLI::Range(1, kSeats))
+        ->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+    options.pace = standin::Seconds(pace);
+
+    standin::Servers servers(options);
+    // From inside the loop, so that whoever has seen the file can stop the servers cleanly.
+    servers.loop().after({}, [&] {
+        standin::writeConfig(servers.deployment(), configFile);
+        engine::logInfo("The plaza listens on %s:%d; the seed is %u", standin::kLoopback, servers.plaza().port(),
+                        options.seed);
+    });
+    servers.loop().runUntilSignal();
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return serve(argc, argv);
+    } catch (const std::exception& error) {
+        engine::logError("%s", error.what());
+        return EXIT_FAILURE;
+    }
+}

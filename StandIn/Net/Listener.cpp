@@ -1,0 +1,162 @@
+#include "StandIn/Net/Listener.h"
+
+#include "Engine/Base/Check.h"
+#include "GameLib/Platform/PFDefine/PacketAssembler.h"
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/post.hpp>
+#include <asio/write.hpp>
+
+#include <deque>
+
+namespace standin {
+namespace {
+
+using asio::ip::tcp;
+
+/// Kept alive by the operations that are under way on it.
+class TcpConnection final : public Connection, public std::enable_shared_from_this<TcpConnection> {
+public:
+    TcpConnection(tcp::socket socket, const CipherConstants& cipher)
+        : m_socket(std::move(socket)), m_cipher(cipher, CPacketCipher::Side::Server) {}
+
+    void start(const Listener::SessionFactory& makeSession) {
+        std::error_code ignored;
+        m_socket.set_option(tcp::no_delay(true), ignored);
+        m_peerAddress = m_socket.remote_endpoint(ignored).address().to_string();
+        m_session = makeSession(*this);
+        read();
+    }
+
+    void send(WORD main, WORD sub, const Payload& payload) override {
+        if (m_closing) return;
+        auto packet = m_cipher.EncryptBuffer(
+            {main, sub}, {reinterpret_cast<const BYTE*>(payload.bytes.data()), payload.bytes.size()});
+        if (!VERIFY(packet, "a message is too large for a packet")) return;
+        m_outbox.push_back(std::move(*packet));
+        if (m_outbox.size() == 1) write();
+    }
+
+    void close() override {
+        m_closing = true;
+        if (m_outbox.empty()) asio::post(m_socket.get_executor(), [self = shared_from_this()] { self->finish(); });
+    }
+
+    std::string peerAddress() const override { return m_peerAddress; }
+
+    /// Closes at once, and hands the session over without telling it.
+    std::unique_ptr<Session> abandon() {
+        m_closing = true;
+        std::error_code ignored;
+        m_socket.close(ignored);
+        return std::move(m_session);
+    }
+
+private:
+    void read() {
+        m_socket.async_read_some(asio::buffer(m_inbox),
+                                 [self = shared_from_this()](std::error_code error, std::size_t count) {
+                                     if (error)
+                                         self->finish();
+                                     else
+                                         self->deliver(std::span(self->m_inbox).first(count));
+                                 });
+    }
+
+    void deliver(std::span<const BYTE> bytes) {
+        const auto batch = m_assembler.feed(bytes, m_cipher);
+        for (const Packet& packet : batch.packets) {
+            if (m_closing || packet.isHeartbeat()) continue;
+            m_session->onMessage(packet.mainCmd, packet.subCmd, {packet.payload.data(), packet.payload.size()});
+        }
+        if (batch.fault != CPacketAssembler::Fault::None) close();
+        read();
+    }
+
+    void write() {
+        asio::async_write(m_socket, asio::buffer(m_outbox.front()),
+                          [self = shared_from_this()](std::error_code error, std::size_t /*count*/) {
+                              self->m_outbox.pop_front();
+                              if (!error && !self->m_outbox.empty())
+                                  self->write();
+                              else if (error || self->m_closing)
+                                  self->finish();
+                          });
+    }
+
+    void finish() {
+        if (const auto session = abandon()) session->onClosed();
+    }
+
+    tcp::socket m_socket;
+    std::string m_peerAddress;
+    CPacketCipher m_cipher;
+    CPacketAssembler m_assembler;
+    std::array<BYTE, SIZE_TCP_BUFFER> m_inbox{};
+    std::deque<std::vector<BYTE>> m_outbox; ///< The front is being written.
+    bool m_closing = false;
+    std::unique_ptr<Session> m_session;
+};
+
+} // namespace
+
+class Listener::Acceptor : public std::enable_shared_from_this<Acceptor> {
+public:
+    Acceptor(EventLoop& loop, const CipherConstants& cipher, SessionFactory makeSession)
+        : m_socket(loop.context(), {asio::ip::make_address(kLoopback), 0}), m_cipher(cipher),
+          m_makeSession(std::move(makeSession)) {}
+
+    WORD port() const { return m_socket.local_endpoint().port(); }
+
+    void accept() {
+        m_socket.async_accept([weak = weak_from_this()](std::error_code error, tcp::socket socket) {
+            const auto self = weak.lock();
+            if (!self) return;
+            if (!error) self->open(std::move(socket));
+            self->accept();
+        });
+    }
+
+    std::vector<std::shared_ptr<TcpConnection>> connections() const {
+        std::vector<std::shared_ptr<TcpConnection>> alive;
+        for (const auto& known : m_connections) {
+            if (auto connection = known.lock()) alive.push_back(std::move(connection));
+        }
+        return alive;
+    }
+
+private:
+    void open(tcp::socket socket) {
+        const auto connection = std::make_shared<TcpConnection>(std::move(socket), m_cipher);
+        std::erase_if(m_connections, [](const auto& known) { return known.expired(); });
+        m_connections.push_back(connection);
+        connection->start(m_makeSession);
+    }
+
+    tcp::acceptor m_socket;
+    CipherConstants m_cipher;
+    SessionFactory m_makeSession;
+    std::vector<std::weak_ptr<TcpConnection>> m_connections;
+};
+
+Listener::Listener(EventLoop& loop, const CipherConstants& cipher, SessionFactory makeSession)
+    : m_acceptor(std::make_shared<Acceptor>(loop, cipher, std::move(makeSession))) {
+    m_acceptor->accept();
+}
+
+Listener::~Listener() {
+    for (const auto& connection : m_acceptor->connections())
+        connection->abandon();
+}
+
+WORD Listener::port() const {
+    return m_acceptor->port();
+}
+
+void Listener::closeConnections() {
+    for (const auto& connection : m_acceptor->connections())
+        connection->close();
+}
+
+} // namespace standin

@@ -1,0 +1,14 @@
+// How a run of the stand-in plays.
+#pragma once
+
+#include "StandIn/Net/EventLoop.h"
+
+namespace standin {
+
+struct Options {
+    std::uint32_t seed = 0; ///< Of the walls, the dice and the bots.
+    Seconds pace{0.8};      ///< How long a bot thinks.
+    int humans = 1;         ///< The seats of a room that are kept for people.
+};
+
+} // namespace standin

@@ -1,0 +1,30 @@
+// Everything that a client talks to, on the loopback address. It runs as a program, or inside a test that polls it.
+#pragma once
+
+#include "GameLib/Platform/Deployment.h"
+#include "StandIn/Options.h"
+#include "StandIn/Plaza/PlazaServer.h"
+
+namespace standin {
+
+class Servers {
+public:
+    /// All servers listen when this returns. Throws when one cannot.
+    explicit Servers(const Options& options = {});
+    ~Servers();
+
+    /// What a client needs to reach them.
+    const Deployment& deployment() const { return m_deployment; }
+    EventLoop& loop() { return m_loop; }
+    State& state() { return m_state; }
+    PlazaServer& plaza() { return m_plaza; }
+
+private:
+    Options m_options;
+    Deployment m_deployment;
+    EventLoop m_loop;
+    State m_state;
+    PlazaServer m_plaza;
+};
+
+} // namespace standin
