@@ -19,6 +19,7 @@ Deployment withFreshSecrets() {
 Servers::Servers(const Options& options)
     : m_options(options), m_deployment(withFreshSecrets()), m_plaza(m_loop, m_deployment.cipher, m_state) {
     m_deployment.scriptValues = {{"address", kLoopback}, {"Port", m_plaza.port()}};
+    m_web.describe(m_deployment);
 }
 
 Servers::~Servers() = default;

@@ -4,6 +4,7 @@
 #include "GameLib/Platform/Deployment.h"
 #include "StandIn/Options.h"
 #include "StandIn/Plaza/PlazaServer.h"
+#include "StandIn/Web/WebServices.h"
 
 namespace standin {
 
@@ -18,12 +19,14 @@ public:
     EventLoop& loop() { return m_loop; }
     State& state() { return m_state; }
     PlazaServer& plaza() { return m_plaza; }
+    const WebServices& web() const { return m_web; }
 
 private:
     Options m_options;
     Deployment m_deployment;
     EventLoop m_loop;
     State m_state;
+    WebServices m_web;
     PlazaServer m_plaza;
 };
 
