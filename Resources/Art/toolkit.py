@@ -1,6 +1,6 @@
 """The images that the widget toolkit and the layout test ask for by name."""
 
-from Art.kit.svg import circle, image, rect, stroke
+from Art.kit.svg import circle, image, pattern, rect, stroke
 
 
 def missing_image():
@@ -13,9 +13,15 @@ def layout_test_button(color):
                  circle(32, 32, 10, fill="#fff"))
 
 
+def layout_grid():
+    """Lines every 40 points, to lay over a screen while placing its widgets."""
+    return image(1280, 720, rect(0, 0, 1280, 720, fill=pattern(40, 40, stroke("M0 40V0H40", "#fff", 1))),
+                 stroke("M640 0V720M0 360H1280", "#ff00c8", 2))
+
+
 def outputs():
     yield "public/Error.png", missing_image()
     yield "public/FullEmpty.png", image(16, 16)
-    yield "Point.png", image(16, 16, circle(8, 8, 7, fill="#fff"))
+    yield "Point.png", layout_grid()
     yield "progress_y.png", layout_test_button("#1f9d6b")
     yield "progress_n.png", layout_test_button("#c8372d")
