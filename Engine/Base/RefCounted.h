@@ -21,6 +21,8 @@ public:
     void release();
     /// Hands one reference to the release pool.
     void autorelease();
+    /// Whether there is more than one reference.
+    bool isShared() const { return m_references > 1; }
 
 protected:
     /// Starts with the one reference of its creator.

@@ -89,11 +89,38 @@ void InputDispatcher::cancelAllTouches() {
 }
 
 void InputDispatcher::keyPressed(KeyCode key) {
-    dispatchKey(&InputNode::onKeyPressed, key);
+    if (const Strong<InputNode> focus = textFocus()) {
+        m_typedKeys[key] = focus.get();
+        focus->onKeyPressed(key);
+    } else if (!m_typedKeys.contains(key)) {
+        dispatchKey(&InputNode::onKeyPressed, key);
+    }
 }
 
 void InputDispatcher::keyReleased(KeyCode key) {
-    dispatchKey(&InputNode::onKeyReleased, key);
+    const auto typed = m_typedKeys.extract(key);
+    if (!typed)
+        dispatchKey(&InputNode::onKeyReleased, key);
+    else if (const Strong<InputNode> node = typed.mapped().get())
+        node->onKeyReleased(key);
+}
+
+InputNode* InputDispatcher::textFocus() {
+    if (m_textFocus && !(m_textFocus->isInScene() && m_textFocus->isShown())) setTextFocus(nullptr);
+    return m_textFocus;
+}
+
+void InputDispatcher::setTextFocus(InputNode* node) {
+    const Strong<InputNode> previous = std::exchange(m_textFocus, node).get();
+    if (previous && previous != node) previous->onTextFocusLost();
+}
+
+void InputDispatcher::textInput(std::string_view text) {
+    if (const Strong<InputNode> focus = textFocus()) focus->onTextInput(text);
+}
+
+void InputDispatcher::textComposition(std::string_view text) {
+    if (const Strong<InputNode> focus = textFocus()) focus->onTextComposition(text);
 }
 
 void InputDispatcher::dispatchKey(void (InputNode::*handler)(KeyCode), KeyCode key) const {

@@ -21,8 +21,16 @@ public:
     void touchCancelled(int id);
     void cancelAllTouches();
 
+    /// A key that is pressed while a node has the text focus goes to that node alone, and so does its release. It is
+    /// pressed again and again while it is held.
     void keyPressed(KeyCode key);
     void keyReleased(KeyCode key);
+
+    /// The node that typing goes to, or null. It loses the focus once it is found hidden or out of the scene.
+    InputNode* textFocus();
+    void setTextFocus(InputNode* node);
+    void textInput(std::string_view text);
+    void textComposition(std::string_view text);
 
 private:
     using Receivers = std::vector<Strong<InputNode>>;
@@ -39,6 +47,8 @@ private:
 
     Weak<Node> m_root;
     std::map<int, ActiveTouch> m_touches;
+    Weak<InputNode> m_textFocus;
+    std::map<KeyCode, Weak<InputNode>> m_typedKeys; ///< Those that are down, with the node they went to.
 };
 
 } // namespace engine

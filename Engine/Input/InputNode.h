@@ -4,6 +4,7 @@
 #include "Engine/Scene/Node.h"
 
 #include <span>
+#include <string_view>
 
 namespace engine {
 
@@ -53,6 +54,11 @@ public:
 
     virtual void onKeyPressed(KeyCode /*key*/) {}
     virtual void onKeyReleased(KeyCode /*key*/) {}
+
+    /// For the node with the text focus: UTF-8 to insert, and what an input method is still composing.
+    virtual void onTextInput(std::string_view /*text*/) {}
+    virtual void onTextComposition(std::string_view /*text*/) {}
+    virtual void onTextFocusLost() {}
 
 private:
     TouchMode m_touchMode = TouchMode::None;

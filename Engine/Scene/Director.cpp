@@ -2,6 +2,7 @@
 
 #include "Engine/Action/ActionRunner.h"
 #include "Engine/Base/Scheduler.h"
+#include "Engine/Platform/GLView.h"
 
 namespace engine {
 
@@ -9,6 +10,10 @@ Director& Director::instance() {
     static auto* const director = new Director;
     return *director;
 }
+
+Director::Director() = default;
+
+Director::~Director() = default;
 
 void Director::runScene(Scene* scene) {
     if (m_scene) {

@@ -1,10 +1,17 @@
-// Owns the running scene and moves it through time, a frame at a time.
+// Owns the running scene and moves it through time, a frame at a time, and draws it on the view.
 #pragma once
 
 #include "Engine/Input/InputDispatcher.h"
 #include "Engine/Scene/Layer.h"
 
+#include <functional>
+#include <optional>
+#include <string>
+
 namespace engine {
+
+class GLView;
+class Image;
 
 class Director {
 public:
@@ -37,16 +44,40 @@ public:
     /// The length of the current frame in seconds.
     float frameTime() const { return m_frameTime; }
 
-private:
-    Director() = default;
+    /// Null until one is set; all but drawing works without. Setting one takes its size as the window size.
+    GLView* glView() const { return m_view.get(); }
+    void setGLView(std::unique_ptr<GLView> view);
 
+    /// Whether the frame rate and the number of draw calls are shown in a corner.
+    bool showsStatistics() const { return m_showsStatistics; }
+    void setShowsStatistics(bool shows) { m_showsStatistics = shows; }
+
+    /// Draws the scene as it stands and shows it.
+    void drawFrame();
+    /// Draws the scene as it stands and reads it back; none without a view that can draw.
+    std::optional<Image> snapshot();
+    /// During the next frame saves a snapshot as PNG, under a full path or a name in the writable directory, and then
+    /// reports with the full path.
+    using CaptureCallback = std::function<void(bool saved, const std::string& path)>;
+    void captureScreen(const std::string& file, CaptureCallback completion);
+
+private:
+    Director();
+    ~Director();
+
+    bool drawScene();
+    void drawStatistics(Renderer& renderer) const;
+
+    std::unique_ptr<GLView> m_view;
     Strong<Scene> m_scene;
     InputDispatcher m_input;
     Size m_windowSize{1280, 720};
     float m_frameInterval = 1.0F / 60;
     float m_frameTime = 0;
+    int m_drawCalls = 0; ///< Of the last frame that was shown.
     bool m_animating = true;
     bool m_ended = false;
+    bool m_showsStatistics = false;
 };
 
 } // namespace engine

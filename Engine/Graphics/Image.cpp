@@ -1,0 +1,98 @@
+#include "Engine/Graphics/Image.h"
+
+#include "Engine/Base/Log.h"
+#include "Engine/Graphics/SdlPointer.h"
+#include "Engine/Storage/Files.h"
+
+#include <SDL_image.h>
+
+#include <cstring>
+
+namespace engine {
+namespace {
+
+static_assert(sizeof(Rgba) == 4, "pixels are exchanged with SDL and GL as they lie in memory");
+
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
+constexpr std::string_view kJpegSignature = "\xFF\xD8";
+
+/// 0 beyond the end.
+int bigEndianAt(std::string_view bytes, std::size_t offset, std::size_t length) {
+    if (offset + length > bytes.size()) return 0;
+    unsigned value = 0;
+    for (const char byte : bytes.substr(offset, length))
+        value = value << 8 | static_cast<unsigned char>(byte);
+    return static_cast<int>(value);
+}
+
+PixelSize pngSize(std::string_view bytes) {
+    constexpr std::size_t kFirstChunkType = 12;
+    if (bytes.find("IHDR") != kFirstChunkType) return {};
+    return {bigEndianAt(bytes, kFirstChunkType + 4, 4), bigEndianAt(bytes, kFirstChunkType + 8, 4)};
+}
+
+/// Walks the segments, each a marker and a length, to the one that starts the frame.
+PixelSize jpegSize(std::string_view bytes) {
+    constexpr int kBaselineFrame = 0xFFC0;
+    constexpr int kProgressiveFrame = 0xFFC2;
+    for (std::size_t at = kJpegSignature.size(); bigEndianAt(bytes, at, 1) == 0xFF;) {
+        const int marker = bigEndianAt(bytes, at, 2);
+        if (marker >= kBaselineFrame && marker <= kProgressiveFrame)
+            return {bigEndianAt(bytes, at + 7, 2), bigEndianAt(bytes, at + 5, 2)};
+        at += 2 + bigEndianAt(bytes, at + 2, 2);
+    }
+    return {};
+}
+
+std::size_t appendToString(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
+    static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+
+} // namespace
+
+Image::Image(PixelSize size, Rgba fill) : m_size(size), m_pixels(size.width * size.height, fill) {}
+
+std::optional<PixelSize> Image::measure(std::string_view bytes) {
+    PixelSize size;
+    if (bytes.starts_with(kPngSignature)) size = pngSize(bytes);
+    if (bytes.starts_with(kJpegSignature)) size = jpegSize(bytes);
+    const auto fits = [](int side) { return side > 0 && side <= kMaxSide; };
+    return fits(size.width) && fits(size.height) ? std::optional(size) : std::nullopt;
+}
+
+std::optional<Image> Image::decode(std::string_view bytes) {
+    const auto size = measure(bytes);
+    if (!size) return std::nullopt;
+
+    SdlSurface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface || PixelSize{surface->w, surface->h} != *size) return std::nullopt;
+
+    Image image(*size);
+    for (int y = 0; y < size->height; ++y) {
+        const char* const row = static_cast<const char*>(surface->pixels) + y * surface->pitch;
+        std::memcpy(&image.at(0, y), row, size->width * sizeof(Rgba));
+    }
+    return image;
+}
+
+std::optional<Image> Image::load(const std::string& file) {
+    auto image = decode(Files::instance().read(file).value_or(""));
+    if (!image) logError("The image %s is missing or damaged", file.c_str());
+    return image;
+}
+
+bool Image::savePng(const std::string& path) const {
+    // SDL only reads the pixels.
+    const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(m_pixels.data()), width(), height(),
+                                                                32, width() * 4, SDL_PIXELFORMAT_RGBA32));
+    std::string bytes;
+    SDL_RWops stream{};
+    stream.write = appendToString;
+    stream.hidden.unknown.data1 = &bytes;
+    return surface && IMG_SavePNG_RW(surface.get(), &stream, SDL_FALSE) == 0 && Files::write(path, bytes);
+}
+
+} // namespace engine

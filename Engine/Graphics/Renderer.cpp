@@ -1,0 +1,275 @@
+#include "Engine/Graphics/Renderer.h"
+
+#include "Engine/Base/Check.h"
+#include "Engine/Base/Numeric.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr const char* kPlainSource = R"(
+varying vec4 v_color;
+void main() { gl_FragColor = v_color; })";
+
+constexpr const char* kTexturedSource = R"(
+varying vec2 v_texCoord;
+varying vec4 v_color;
+uniform sampler2D u_texture;
+void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_color; })";
+
+constexpr const char* kAlphaTestSource = R"(
+varying vec2 v_texCoord;
+uniform sampler2D u_texture;
+uniform float u_threshold;
+void main() {
+    if (texture2D(u_texture, v_texCoord).a <= u_threshold) discard;
+    gl_FragColor = vec4(1.0);
+})";
+
+/// Down to half its size a picture is smooth with plain linear filtering, which is sharper and cheaper than mipmaps.
+constexpr float kMaxTexelsPerPixel = 2.01F;
+/// Each open mask has one bit of the stencil buffer.
+constexpr int kMaxMaskDepth = 8;
+
+void bindAttributes(const Vertex& first) {
+    using Program = ShaderProgram;
+    glVertexAttribPointer(Program::kPositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
+    glVertexAttribPointer(Program::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.texCoord);
+    glVertexAttribPointer(Program::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
+}
+
+/// Textures take the units from 1 up.
+void setUniforms(const Shading& shading, bool reduced) {
+    GLint unit = 0;
+    for (const auto& [name, value] : shading.uniforms) {
+        const GLint location = shading.program->uniformLocation(name);
+        if (const auto* point = std::get_if<Point>(&value)) {
+            glUniform2f(location, point->x, point->y);
+        } else if (Texture* texture = std::get<Strong<Texture>>(value)) {
+            glActiveTexture(GL_TEXTURE0 + ++unit);
+            if (texture->bind(reduced)) glUniform1i(location, unit);
+        }
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+/// So that the next sprite with this program gets none of these values.
+void clearUniforms(const Shading& shading) {
+    for (const auto& [name, value] : shading.uniforms) {
+        const GLint location = shading.program->uniformLocation(name);
+        if (std::holds_alternative<Point>(value))
+            glUniform2f(location, 0, 0);
+        else
+            glUniform1i(location, 0);
+    }
+}
+
+bool isSameMaterial(const Material& a, const Material& b) {
+    return a.texture == b.texture && (a.shading && b.shading ? *a.shading == *b.shading : a.shading == b.shading);
+}
+
+} // namespace
+
+Quad makeQuad(const Transform& toWorld, const Rect& area, const Rect& source, Size textureSize, Rgba color) {
+    const auto corner = [&](Point place, Point texel) {
+        return Vertex{toWorld.apply(place), {texel.x / textureSize.width, texel.y / textureSize.height}, color};
+    };
+    // The source's y runs down, so its origin belongs at the area's top.
+    return {corner({area.left(), area.bottom()}, {source.left(), source.top()}),
+            corner({area.right(), area.bottom()}, {source.right(), source.top()}),
+            corner({area.left(), area.top()}, {source.left(), source.bottom()}),
+            corner({area.right(), area.top()}, {source.right(), source.bottom()})};
+}
+
+Renderer::Renderer() : m_plain(kPlainSource), m_textured(kTexturedSource), m_alphaTest(kAlphaTestSource) {}
+
+void Renderer::beginFrame(Size windowSize, PixelRect viewport) {
+    m_windowSize = windowSize;
+    m_viewport = viewport;
+    m_pixelsPerPoint = {viewport.width / windowSize.width, viewport.height / windowSize.height};
+    m_statistics = {};
+
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glDisable(GL_DITHER);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    m_clip = {{}, windowSize};
+
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnableVertexAttribArray(ShaderProgram::kPositionAttribute);
+    glEnableVertexAttribArray(ShaderProgram::kTexCoordAttribute);
+    glEnableVertexAttribArray(ShaderProgram::kColorAttribute);
+}
+
+void Renderer::finishFrame() {
+    flush();
+    m_batch.material = {};
+}
+
+Image Renderer::readFrame() const {
+    const auto [x, y, width, height] = m_viewport;
+    Image image({width, height});
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+    for (int row = 0; row < height / 2; ++row) // GL delivers the bottom row first.
+        std::swap_ranges(&image.at(0, row), &image.at(0, row) + width, &image.at(0, height - 1 - row));
+    return image;
+}
+
+void Renderer::drawQuad(const Material& material, Quad quad) {
+    // An upright picture that straddles pixels would be blurred.
+    if (quad[0].position.y == quad[1].position.y && quad[0].position.x == quad[2].position.x) {
+        for (Vertex& corner : quad)
+            corner.position = snapToPixel(corner.position);
+    }
+    drawTriangles(material, std::array{quad[0], quad[1], quad[2], quad[2], quad[1], quad[3]});
+}
+
+void Renderer::drawTriangles(const Material& material, std::span<const Vertex> corners) {
+    if (corners.empty() || isClippedAway(corners)) return;
+    const auto isClear = [](const Vertex& corner) { return corner.color.a == 0; };
+    if (!m_maskBeingDrawn && std::ranges::all_of(corners, isClear)) return;
+
+    const bool reduced = material.texture && isReduced(*material.texture, corners.first<3>());
+    if (reduced != m_batch.reduced || !isSameMaterial(material, m_batch.material)) flush();
+    m_batch.material = material;
+    m_batch.reduced = reduced;
+
+    for (Vertex corner : corners) {
+        const auto [x, y] = corner.position;
+        corner.position = {2 * x / m_windowSize.width - 1, 2 * y / m_windowSize.height - 1};
+        m_batch.translucent |= corner.color.a != kOpaque;
+        m_batch.triangles.push_back(corner);
+    }
+}
+
+Point Renderer::snapToPixel(Point world) const {
+    // A little over a half, so that rounding errors do not send the two edges of a centred picture different ways.
+    constexpr float kBias = 0.51F;
+    const auto snap = [](float points, float scale) { return std::floor(points * scale + kBias) / scale; };
+    return {snap(world.x, m_pixelsPerPoint.x), snap(world.y, m_pixelsPerPoint.y)};
+}
+
+bool Renderer::isClippedAway(std::span<const Vertex> corners) const {
+    const auto all = [corners](auto holds) { return std::ranges::all_of(corners, holds, &Vertex::position); };
+    return all([this](Point p) { return p.x <= m_clip.left(); }) ||
+           all([this](Point p) { return p.x >= m_clip.right(); }) ||
+           all([this](Point p) { return p.y <= m_clip.bottom(); }) ||
+           all([this](Point p) { return p.y >= m_clip.top(); });
+}
+
+// Judged by area, so that a picture squeezed along one axis is not blurred along the other without need.
+bool Renderer::isReduced(const Texture& texture, std::span<const Vertex, 3> triangle) const {
+    const auto area = [triangle](Point Vertex::*member) {
+        const Point a = triangle[1].*member - triangle[0].*member;
+        const Point b = triangle[2].*member - triangle[0].*member;
+        return std::abs(a.x * b.y - a.y * b.x);
+    };
+    const float texels = area(&Vertex::texCoord) * texture.size().width * texture.size().height;
+    const float pixels = area(&Vertex::position) * m_pixelsPerPoint.x * m_pixelsPerPoint.y;
+    return texels > pixels * kMaxTexelsPerPixel * kMaxTexelsPerPixel;
+}
+
+void Renderer::flush() {
+    if (m_batch.triangles.empty()) return;
+    Texture* const texture = m_batch.material.texture;
+    if (!texture || texture->bind(m_batch.reduced)) drawBatch();
+    m_batch.triangles.clear();
+    m_batch.translucent = false;
+}
+
+void Renderer::drawBatch() {
+    const auto [texture, shading] = m_batch.material;
+    const bool shaded = shading && !m_maskBeingDrawn && shading->program->use();
+    if (shaded)
+        setUniforms(*shading, m_batch.reduced);
+    else if (!useOwnProgram())
+        return;
+
+    const bool blends = shaded || m_batch.translucent || (texture && !texture->isOpaque());
+    (blends ? glEnable : glDisable)(GL_BLEND);
+
+    const auto count = static_cast<GLsizei>(m_batch.triangles.size());
+    bindAttributes(m_batch.triangles.front());
+    glDrawArrays(GL_TRIANGLES, 0, count);
+    ++m_statistics.drawCalls;
+    m_statistics.triangles += count / 3;
+
+    if (shaded) clearUniforms(*shading);
+}
+
+bool Renderer::useOwnProgram() {
+    if (!m_batch.material.texture) return m_plain.use();
+    if (!m_maskBeingDrawn) return m_textured.use();
+    if (m_maskBeingDrawn->alphaThreshold >= 1) return m_plain.use();
+
+    if (!m_alphaTest.use()) return false;
+    glUniform1f(m_alphaTest.uniformLocation("u_threshold"), m_maskBeingDrawn->alphaThreshold);
+    return true;
+}
+
+void Renderer::clipToRect(const Rect& world, const std::function<void()>& drawContent) {
+    const Rect outer = m_clip;
+    const Point low{std::max(world.left(), outer.left()), std::max(world.bottom(), outer.bottom())};
+    const Point high{std::min(world.right(), outer.right()), std::min(world.top(), outer.top())};
+    if (!(low.x < high.x && low.y < high.y)) return;
+
+    setClip({low, {high.x - low.x, high.y - low.y}});
+    drawContent();
+    setClip(outer);
+}
+
+void Renderer::setClip(const Rect& world) {
+    flush();
+    m_clip = world;
+    const auto toPixels = [](float points, float scale) { return truncateTo(std::round(points * scale)); };
+    const int left = toPixels(world.left(), m_pixelsPerPoint.x);
+    const int bottom = toPixels(world.bottom(), m_pixelsPerPoint.y);
+    glScissor(m_viewport.x + left, m_viewport.y + bottom, toPixels(world.right(), m_pixelsPerPoint.x) - left,
+              toPixels(world.top(), m_pixelsPerPoint.y) - bottom);
+    (world == Rect{{}, m_windowSize} ? glDisable : glEnable)(GL_SCISSOR_TEST);
+}
+
+void Renderer::clipToMask(const Mask& mask, const std::function<void()>& drawContent) {
+    if (m_maskBeingDrawn || !VERIFY(m_maskDepth < kMaxMaskDepth, "masks are nested too deeply")) {
+        drawContent();
+        return;
+    }
+    writeMask(mask);
+    setMaskDepth(m_maskDepth + 1);
+    drawContent();
+    setMaskDepth(m_maskDepth - 1);
+}
+
+// Sets the next free bit of the stencil buffer where the content may show, and clears it elsewhere.
+void Renderer::writeMask(const Mask& mask) {
+    constexpr GLint kAllBits = 0xFF;
+    flush();
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(1U << m_maskDepth);
+    glClearStencil(mask.inverted ? kAllBits : 0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+
+    glStencilFunc(GL_ALWAYS, mask.inverted ? 0 : kAllBits, kAllBits);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    m_maskBeingDrawn = &mask;
+    mask.draw();
+    flush();
+    m_maskBeingDrawn = nullptr;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+void Renderer::setMaskDepth(int depth) {
+    flush();
+    m_maskDepth = depth;
+    const GLint bits = (1 << depth) - 1;
+    glStencilFunc(GL_EQUAL, bits, bits);
+    if (depth == 0) glDisable(GL_STENCIL_TEST);
+}
+
+} // namespace engine

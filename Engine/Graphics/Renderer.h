@@ -1,0 +1,95 @@
+// Draws what the nodes hand it, with OpenGL ES 2.0. Consecutive shapes of one material become one draw call.
+#pragma once
+
+#include "Engine/Graphics/ShaderProgram.h"
+
+#include <array>
+
+namespace engine {
+
+struct Vertex {
+    Point position; ///< In window points.
+    Point texCoord; ///< Fractions of the texture, from its top left.
+    Rgba color;
+};
+
+/// Bottom left, bottom right, top left, top right.
+using Quad = std::array<Vertex, 4>;
+
+/// The quad that shows the `source` pixels of a texture, counted from its top left, in a node's `area`. A negative
+/// size of the area mirrors the picture.
+Quad makeQuad(const Transform& toWorld, const Rect& area, const Rect& source, Size textureSize, Rgba color);
+
+/// What it refers to must last until the frame is finished.
+struct Material {
+    Texture* texture = nullptr; ///< None for plain colour.
+    const Shading* shading = nullptr;
+};
+
+struct FrameStatistics {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+class Renderer {
+public:
+    Renderer();
+
+    /// Starts a frame on black, in which the window's points fill the viewport.
+    void beginFrame(Size windowSize, PixelRect viewport);
+    void finishFrame();
+    /// The finished frame, which is opaque.
+    Image readFrame() const;
+    /// Of the frame being drawn, or else the last one.
+    FrameStatistics statistics() const { return m_statistics; }
+
+    float pixelsPerPoint() const { return m_pixelsPerPoint.x; }
+
+    void drawQuad(const Material& material, Quad quad);
+    /// Three corners for each.
+    void drawTriangles(const Material& material, std::span<const Vertex> corners);
+
+    /// Runs `drawContent` with the drawing confined to a rectangle in window points. Clips of both kinds nest.
+    void clipToRect(const Rect& world, const std::function<void()>& drawContent);
+
+    struct Mask {
+        std::function<void()> draw;
+        /// Texels count where their alpha is above this. From 1 up the shapes count whole.
+        float alphaThreshold = 1;
+        bool inverted = false;
+    };
+    /// Runs `drawContent` with the drawing confined to what the mask covers, or to the rest when it is inverted.
+    void clipToMask(const Mask& mask, const std::function<void()>& drawContent);
+
+private:
+    struct Batch {
+        Material material;
+        bool reduced = false;
+        bool translucent = false;
+        std::vector<Vertex> triangles;
+    };
+
+    Point snapToPixel(Point world) const;
+    bool isClippedAway(std::span<const Vertex> corners) const;
+    bool isReduced(const Texture& texture, std::span<const Vertex, 3> triangle) const;
+    void flush();
+    void drawBatch();
+    bool useOwnProgram();
+    void setClip(const Rect& world);
+    void writeMask(const Mask& mask);
+    void setMaskDepth(int depth);
+
+    ShaderProgram m_plain;
+    ShaderProgram m_textured;
+    ShaderProgram m_alphaTest;
+    Batch m_batch;
+    FrameStatistics m_statistics;
+    PixelRect m_viewport;
+    Point m_pixelsPerPoint{1, 1};
+    Size m_windowSize;
+    Rect m_clip;
+    int m_maskDepth = 0;
+    const Mask* m_maskBeingDrawn = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,79 @@
+#include "Engine/Graphics/Texture.h"
+
+#include <GLES2/gl2.h>
+
+#include <bit>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+/// Returns whether every pixel is opaque.
+bool premultiply(Image& image) {
+    bool opaque = true;
+    for (Rgba& pixel : image.pixels()) {
+        if (pixel.a == kOpaque) continue;
+        pixel = {modulate(pixel.r, pixel.a), modulate(pixel.g, pixel.a), modulate(pixel.b, pixel.a), pixel.a};
+        opaque = false;
+    }
+    return opaque;
+}
+
+/// Plain ES 2.0 neither repeats nor mipmaps a texture unless its sides are powers of two.
+bool isFullySupported(Size size) {
+    static const bool anySize =
+        std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "GL_OES_texture_npot") != nullptr;
+    return anySize || (std::has_single_bit(static_cast<unsigned>(size.width)) &&
+                       std::has_single_bit(static_cast<unsigned>(size.height)));
+}
+
+} // namespace
+
+Texture* Texture::create(Image image) {
+    const PixelSize size = image.size();
+    return make<Texture>(size, [image = std::move(image)] { return image; });
+}
+
+Texture::Texture(PixelSize size, Source source, std::string file)
+    : m_size{static_cast<float>(size.width), static_cast<float>(size.height)}, m_source(std::move(source)),
+      m_file(std::move(file)) {}
+
+bool Texture::bind(bool reduced) {
+    if (!m_handle && !upload()) return false;
+    glBindTexture(GL_TEXTURE_2D, m_handle.name());
+
+    const bool linear = m_filter == TextureFilter::Linear;
+    const bool mipmapped = reduced && linear && isFullySupported(m_size);
+    if (mipmapped && !std::exchange(m_hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+
+    const GLint filter = linear ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : filter);
+
+    const GLint wrap = m_wrap == TextureWrap::Repeat && isFullySupported(m_size) ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    return true;
+}
+
+bool Texture::upload() {
+    std::optional<Image> image = m_source ? m_source() : std::nullopt;
+    if (!image) {
+        m_source = nullptr;
+        return false;
+    }
+    m_opaque = premultiply(*image);
+    m_hasMipmaps = false;
+
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    m_handle.reset(name, [](GLuint texture) { glDeleteTextures(1, &texture); });
+    glBindTexture(GL_TEXTURE_2D, name);
+    // With the default filter, drivers set room aside for mipmaps that most textures never need.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image->width(), image->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image->pixels().data());
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,56 @@
+// A picture for the GPU. It knows its size from the start, gets its pixels when it is first drawn, and keeps no copy.
+#pragma once
+
+#include "Engine/Base/Geometry.h"
+#include "Engine/Base/RefCounted.h"
+#include "Engine/Graphics/GpuHandle.h"
+#include "Engine/Graphics/Image.h"
+
+#include <functional>
+
+namespace engine {
+
+enum class TextureFilter { Linear, Nearest };
+enum class TextureWrap { ClampToEdge, Repeat };
+
+class Texture : public RefCounted {
+public:
+    /// Yields the pixels: for the first drawing, and again whenever the GL context has been lost.
+    using Source = std::function<std::optional<Image>()>;
+
+    /// A texture that holds on to the image. Those of files come from the TextureCache.
+    static Texture* create(Image image);
+    Texture(PixelSize size, Source source, std::string file = {});
+
+    /// In pixels, each of which a sprite shows as one point.
+    Size size() const { return m_size; }
+    /// The name it was loaded by, if any.
+    const std::string& file() const { return m_file; }
+
+    TextureFilter filter() const { return m_filter; }
+    void setFilter(TextureFilter filter) { m_filter = filter; }
+    TextureWrap wrap() const { return m_wrap; }
+    void setWrap(TextureWrap wrap) { m_wrap = wrap; }
+
+    // For the renderer
+
+    /// Binds to the active unit, uploading first if need be. False when the source yields nothing.
+    /// `reduced` says that it is about to be drawn so small that it needs mipmaps to look smooth.
+    bool bind(bool reduced);
+    /// Known once it has been bound.
+    bool isOpaque() const { return m_opaque; }
+
+private:
+    bool upload();
+
+    Size m_size;
+    Source m_source; ///< Empty once it has failed.
+    std::string m_file;
+    GpuHandle m_handle;
+    TextureFilter m_filter = TextureFilter::Linear;
+    TextureWrap m_wrap = TextureWrap::ClampToEdge;
+    bool m_opaque = false;
+    bool m_hasMipmaps = false;
+};
+
+} // namespace engine

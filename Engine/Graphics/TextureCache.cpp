@@ -1,0 +1,48 @@
+#include "Engine/Graphics/TextureCache.h"
+
+#include "Engine/Base/Log.h"
+#include "Engine/Storage/Files.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kPngTrailer = "IEND\xAE\x42\x60\x82";
+
+/// A packaged PNG that is all there is taken at its header's word, which keeps start-up short. Any other file, such as
+/// a download, has to prove that it decodes.
+std::optional<PixelSize> soundImageSize(const std::string& file) {
+    const std::string bytes = Files::instance().read(file).value_or("");
+    const bool trusted = !file.starts_with('/') && bytes.ends_with(kPngTrailer);
+    return trusted || Image::decode(bytes) ? Image::measure(bytes) : std::nullopt;
+}
+
+} // namespace
+
+TextureCache& TextureCache::instance() {
+    static auto* const cache = new TextureCache;
+    return *cache;
+}
+
+Texture* TextureCache::load(const std::string& file) {
+    if (file.empty()) return nullptr;
+    if (const auto found = m_textures.find(file); found != m_textures.end()) return found->second;
+
+    const auto size = soundImageSize(file);
+    if (!size) {
+        if (m_reported.insert(file).second) logError("The image %s is missing or damaged", file.c_str());
+        return nullptr;
+    }
+    const auto decodeFile = [file] { return Image::load(file); };
+    return m_textures[file] = make<Texture>(*size, decodeFile, file);
+}
+
+void TextureCache::forget(const std::string& file) {
+    m_textures.erase(file);
+    m_reported.erase(file);
+}
+
+void TextureCache::dropUnused() {
+    std::erase_if(m_textures, [](const auto& entry) { return !entry.second->isShared(); });
+}
+
+} // namespace engine

@@ -1,0 +1,37 @@
+#include "Engine/Nodes/ClippingNode.h"
+
+#include "Engine/Base/Check.h"
+#include "Engine/Graphics/Renderer.h"
+
+namespace engine {
+
+ClippingNode* ClippingNode::create(Node* stencil) {
+    auto* const node = make<ClippingNode>();
+    node->setStencil(stencil);
+    return node;
+}
+
+void ClippingNode::setStencil(Node* stencil) {
+    for (const Node* node = this; node; node = node->parent()) {
+        if (!VERIFY(node != stencil, "a stencil cannot contain what it clips")) return;
+    }
+    m_stencil = stencil;
+}
+
+void ClippingNode::drawSubtree(Renderer& renderer, const Transform& toWorld) {
+    const auto drawContent = [&] { Node::drawSubtree(renderer, toWorld); };
+    if (m_stencil)
+        renderer.clipToMask({[&] { drawStencil(renderer, toWorld); }, m_alphaThreshold, m_inverted}, drawContent);
+    else
+        drawContent();
+}
+
+void ClippingNode::drawStencil(Renderer& renderer, const Transform& toWorld) {
+    const Node* const holder = m_stencil->parent();
+    const bool wasVisible = m_stencil->isVisible();
+    m_stencil->setVisible(true);
+    m_stencil->render(renderer, holder ? holder->toWorldTransform() : toWorld);
+    m_stencil->setVisible(wasVisible);
+}
+
+} // namespace engine

@@ -1,0 +1,75 @@
+#include "Engine/Platform/Application.h"
+
+#include "Engine/Platform/WindowEvents.h"
+#include "Engine/Scene/Director.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+/// How often the window's events are looked at while the animation is stopped.
+constexpr Seconds kIdleInterval{0.1F};
+
+Application* currentApplication = nullptr;
+
+void runFrames(Application& application) {
+    Director& director = Director::instance();
+    Clock::time_point previous = Clock::now();
+    Clock::time_point due = previous;
+    while (!director.hasEnded()) {
+        dispatchWindowEvents(application);
+
+        const Clock::time_point now = Clock::now();
+        director.advance(Seconds(now - std::exchange(previous, now)).count());
+        if (director.isAnimating()) director.drawFrame();
+
+        // Frames that are late are not made up for.
+        const Seconds interval = director.isAnimating() ? Seconds(director.frameInterval()) : kIdleInterval;
+        due = std::max(due + std::chrono::duration_cast<Clock::duration>(interval), Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+} // namespace
+
+Application* Application::current() {
+    return currentApplication;
+}
+
+Application::Application() {
+    currentApplication = this;
+}
+
+Application::~Application() {
+    if (currentApplication == this) currentApplication = nullptr;
+}
+
+bool Application::launch() {
+    return applicationDidFinishLaunching() && Director::instance().glView();
+}
+
+int Application::run() {
+    if (!launch()) return EXIT_FAILURE;
+    runFrames(*this);
+    Director::instance().setGLView(nullptr);
+    return EXIT_SUCCESS;
+}
+
+void Application::enterBackground() {
+    if (std::exchange(m_inBackground, true)) return;
+    Director::instance().input().cancelAllTouches();
+    applicationDidEnterBackground();
+}
+
+void Application::enterForeground() {
+    if (std::exchange(m_inBackground, false)) applicationWillEnterForeground();
+}
+
+} // namespace engine

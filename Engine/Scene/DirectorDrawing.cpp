@@ -1,0 +1,50 @@
+// The director's dealings with the view.
+#include "Engine/Base/Numeric.h"
+#include "Engine/Base/Scheduler.h"
+#include "Engine/Nodes/Label.h"
+#include "Engine/Platform/GLView.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Storage/Files.h"
+
+namespace engine {
+
+void Director::setGLView(std::unique_ptr<GLView> view) {
+    m_view = std::move(view);
+    if (m_view) m_windowSize = m_view->size();
+}
+
+bool Director::drawScene() {
+    return m_view && m_view->draw([this](Renderer& renderer) {
+        if (m_scene) m_scene->render(renderer, {});
+        if (m_showsStatistics) drawStatistics(renderer);
+    });
+}
+
+void Director::drawStatistics(Renderer& renderer) const {
+    const int rate = m_frameTime > 0 ? truncateTo(std::round(1 / m_frameTime)) : 0;
+    auto* const label = make<Label>(std::to_string(rate) + " frames/s, " + std::to_string(m_drawCalls) + " draw calls");
+    label->setOutline(withAlpha(kBlack, kOpaque));
+    label->setAnchor({});
+    label->render(renderer, {});
+}
+
+void Director::drawFrame() {
+    if (!drawScene()) return;
+    m_drawCalls = m_view->renderer().statistics().drawCalls;
+    m_view->present();
+}
+
+std::optional<Image> Director::snapshot() {
+    return drawScene() ? std::optional(m_view->renderer().readFrame()) : std::nullopt;
+}
+
+void Director::captureScreen(const std::string& file, CaptureCallback completion) {
+    const std::string path = file.starts_with('/') ? file : Files::instance().writableDirectory() + file;
+    Scheduler::instance().performOnMainThread([this, path, completion = std::move(completion)] {
+        const std::optional<Image> image = snapshot();
+        const bool saved = image && image->savePng(path);
+        if (completion) completion(saved, path);
+    });
+}
+
+} // namespace engine
