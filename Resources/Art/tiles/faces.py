@@ -90,7 +90,7 @@ def _cane(length, color):
 def _eight_canes():
     """A W above an M."""
     upright, leaning = (place(0, 0, _cane(length, GREEN), scale=(0.75, 1)) for length in (55, 46))
-    quarter = place(39, 32, upright) + place(15, 32, leaning, rotate=-30)
+    quarter = place(39, 32, upright) + place(15, 32, leaning, rotate=30)
     return "".join(place(0, 0, quarter, scale=flip) for flip in _grid([1, -1], [1, -1]))
 
 
