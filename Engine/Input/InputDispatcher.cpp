@@ -22,6 +22,13 @@ void notify(const std::vector<Strong<InputNode>>& nodes, Handler handler, const 
     }
 }
 
+bool sharesTouchOf(const InputNode& node, const Node& swallower) {
+    if (!node.sharesTouchesOfDescendants()) return false;
+    for (const Node* ancestor = swallower.parent(); ancestor; ancestor = ancestor->parent())
+        if (ancestor == &node) return true;
+    return false;
+}
+
 void moveTo(Touch& touch, Point location) {
     touch.previousLocation = std::exchange(touch.location, location);
 }
@@ -37,21 +44,24 @@ InputDispatcher::Receivers InputDispatcher::receivers(std::optional<Point> place
 
 void InputDispatcher::touchBegan(int id, Point location) {
     touchCancelled(id); // In case the window system lost the end of the last one.
+    if (const InputNode* focus = textFocus(); focus && !focus->containsWorldPoint(location)) setTextFocus(nullptr);
 
+    const InputNode* swallower = nullptr;
     ActiveTouch active{{id, location, location, location}, {}, {}};
     for (InputNode* node : receivers(location)) {
-        if (!node->isInScene()) continue;
+        if (!node->isInScene() || (swallower && !sharesTouchOf(*node, *swallower))) continue;
         if (node->touchMode() == TouchMode::AllAtOnce) active.observers.emplace_back(node);
         if (node->touchMode() != TouchMode::OneByOne || !node->onTouchBegan(active.touch)) continue;
 
         active.claimants.emplace_back(node);
         if (node->swallowsTouches()) {
             active.observers.clear();
-            break;
+            swallower = node;
         }
     }
     m_touches[id] = active;
     notify(active.observers, &InputNode::onTouchesBegan, std::span(&active.touch, 1));
+    grantTakeOver(id);
 }
 
 void InputDispatcher::touchMoved(int id, Point location) {
@@ -62,6 +72,21 @@ void InputDispatcher::touchMoved(int id, Point location) {
     const ActiveTouch active = found->second;
     notify(active.claimants, &InputNode::onTouchMoved, active.touch);
     notify(active.observers, &InputNode::onTouchesMoved, std::span(&active.touch, 1));
+    grantTakeOver(id);
+}
+
+void InputDispatcher::grantTakeOver(int id) {
+    const auto found = m_touches.find(id);
+    if (found == m_touches.end()) return;
+    ActiveTouch& active = found->second;
+    const auto taker =
+        std::ranges::find_if(active.claimants, [id](const InputNode* node) { return node->takesOverTouch(id); });
+    if (taker == active.claimants.end()) return;
+
+    ActiveTouch losers = std::exchange(active, {active.touch, {*taker}, {}});
+    std::erase(losers.claimants, active.claimants.front().get());
+    notify(losers.claimants, &InputNode::onTouchCancelled, losers.touch);
+    notify(losers.observers, &InputNode::onTouchesCancelled, std::span(&losers.touch, 1));
 }
 
 void InputDispatcher::touchEnded(int id, Point location) {

@@ -26,7 +26,8 @@ public:
     void keyPressed(KeyCode key);
     void keyReleased(KeyCode key);
 
-    /// The node that typing goes to, or null. It loses the focus once it is found hidden or out of the scene.
+    /// The node that typing goes to, or null. It loses the focus to a touch beside it, and once it is found hidden or
+    /// out of the scene.
     InputNode* textFocus();
     void setTextFocus(InputNode* node);
     void textInput(std::string_view text);
@@ -43,6 +44,7 @@ private:
 
     /// The shown input nodes, frontmost first; with a place, only those that are not clipped away there.
     Receivers receivers(std::optional<Point> place) const;
+    void grantTakeOver(int id);
     void dispatchKey(void (InputNode::*handler)(KeyCode), KeyCode key) const;
 
     Weak<Node> m_root;

@@ -21,6 +21,11 @@ enum class KeyCode {
     Back = 6, ///< A device's back key; Escape on a keyboard.
     Backspace = 7,
     Enter = 10,
+    Delete,
+    Left,
+    Right,
+    Home,
+    End,
 };
 
 enum class TouchMode {
@@ -37,6 +42,11 @@ public:
     /// Whether a touch that this node claims is kept from the nodes behind it. On at first.
     bool swallowsTouches() const { return m_swallowsTouches; }
     void setSwallowsTouches(bool swallows) { m_swallowsTouches = swallows; }
+
+    /// Whether the node is still asked about a touch that one of its descendants has swallowed.
+    virtual bool sharesTouchesOfDescendants() const { return false; }
+    /// Asked of a claimant when a touch has begun or moved. True cancels the touch for every other node.
+    virtual bool takesOverTouch(int /*id*/) const { return false; }
 
     bool takesKeys() const { return m_takesKeys; }
     void setTakesKeys(bool takes) { m_takesKeys = takes; }

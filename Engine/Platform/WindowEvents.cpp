@@ -30,6 +30,11 @@ KeyCode keyCodeOf(SDL_Keycode key) {
     case SDLK_BACKSPACE: return KeyCode::Backspace;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return KeyCode::Enter;
+    case SDLK_DELETE: return KeyCode::Delete;
+    case SDLK_LEFT: return KeyCode::Left;
+    case SDLK_RIGHT: return KeyCode::Right;
+    case SDLK_HOME: return KeyCode::Home;
+    case SDLK_END: return KeyCode::End;
     default: return KeyCode::Other;
     }
 }
