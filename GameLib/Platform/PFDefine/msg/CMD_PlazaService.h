@@ -126,7 +126,7 @@ struct CMD_GP_SpreaderResoult {
 };
 static_assert(sizeof(CMD_GP_SpreaderResoult) == 12);
 
-/// A text for the user follows, `szDescribeString`. A notice has the same form, with its content for the text.
+/// A text for the user follows. A notice has the same form, with its content for the text.
 struct CMD_GP_OperateResult {
     std::int32_t iResultCode;
 };
@@ -141,6 +141,18 @@ struct CMD_GP_InGameSeverID {
 static_assert(sizeof(CMD_GP_InGameSeverID) == 8);
 
 #pragma pack(pop)
+
+struct OperateResult {
+    int code = 0;
+    std::string szDescribeString;
+};
+
+/// None when the payload is too short to hold the code.
+inline std::optional<OperateResult> readOperateResult(const void* data, std::size_t size) {
+    const auto head = readPrefix<CMD_GP_OperateResult>(data, size);
+    if (!head) return std::nullopt;
+    return OperateResult{head->iResultCode, trailingText(data, size, sizeof *head)};
+}
 
 /// One hand of a battle record.
 struct tagPrivateRandRecordChild {
