@@ -1,5 +1,6 @@
 #include "GameLib/Game/Script/ScriptXMLparse.h"
 
+#include "Engine/Graphics/SpriteFrame.h"
 #include "GameLib/Game/Script/ScriptData.h"
 #include "GameLib/Game/Script/utility.h"
 
@@ -20,6 +21,14 @@ void replaceText(const XmlAttributes& element) {
     ScriptDataManager::getInterface()->setValue(element.value("Key"), element.value("Value"));
 }
 
+void loadPicture(const XmlAttributes& element) {
+    utility::addTexture(element.value("Texture"));
+}
+
+void loadFrames(const XmlAttributes& element) {
+    engine::SpriteFrameCache::instance().addAtlas(element.value("ListFile"), element.value("ImgFile"));
+}
+
 struct ElementReader {
     std::string_view name;
     void (*read)(const XmlAttributes&);
@@ -32,6 +41,8 @@ constexpr ElementReader kElementReaders[] = {
     {"ScriptValueSize", addParsed<utility::parseSize>},
     {"ScriptValueStr", addText},
     {"ReplaceStr", replaceText},
+    {"LoadPic", loadPicture},
+    {"LoadFrames", loadFrames},
 };
 
 } // namespace

@@ -140,6 +140,14 @@ public:
     static std::string getSameSizeValue10(int value);
     /// From 10000 on, four digits and a unit: "1.234万".
     static std::string getShortGoldValue(long long value);
+    /// The same in other signs, for a font that has its own.
+    struct AmountSigns {
+        std::string_view minus;
+        std::string_view round; ///< Follows a whole number of units.
+        std::string_view tenThousand;
+        std::string_view hundredMillion;
+    };
+    static std::string getShortGoldValue(long long value, const AmountSigns& signs);
     /// From 10000 on, in ten thousands with up to `decimals` digits behind the point.
     static std::string NumToStringMyriabit(long long value, int decimals);
 
@@ -205,7 +213,7 @@ public:
     static void setSpriteScaleBySize(engine::Node* node, engine::Size size);
     static bool IsSpriteInTouch(engine::Point world, const engine::Node* sprite);
     static bool isAllVisible(const engine::Node* node);
-    static void addTexture(std::string_view file);
+    static void addTexture(const std::string& file);
     /// Slides the text up into its clipping frame, scrolls it if it is too wide, slides it out and hides it.
     static void runPaoMaDeng(engine::Node* root, const std::string& textName, const std::string& frameName,
                              const std::string& text, engine::Action* endAction = nullptr);

@@ -1,5 +1,6 @@
 // Files, and the log with its optional copy in a file.
 #include "Engine/Base/Log.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Storage/Files.h"
 #include "GameLib/Game/Script/utility.h"
 
@@ -55,6 +56,10 @@ void utility::saveFilePath(const std::string& path) {
 
 std::vector<std::string> utility::getFilePath() {
     return split(engine::Files::instance().read(writablePath(kPathListFile)).value_or(""), kPathSeparator);
+}
+
+void utility::addTexture(const std::string& file) {
+    engine::TextureCache::instance().load(file);
 }
 
 void utility::log(const char* format, ...) {

@@ -167,21 +167,27 @@ std::string utility::getSameSizeValue10(int value) {
 }
 
 std::string utility::getShortGoldValue(long long value) {
+    if (value > -kMyriad && value < kMyriad) return toString(value);
+    return getShortGoldValue(value, {"-", ".0", getScriptString("PlayerGoldTxt3"), getScriptString("PlayerGoldTxt2")});
+}
+
+std::string utility::getShortGoldValue(long long value, const AmountSigns& signs) {
+    const std::string_view sign = value < 0 ? signs.minus : "";
     // Unsigned, since the smallest value has no positive counterpart.
     const auto bits = static_cast<unsigned long long>(value);
     const unsigned long long amount = value < 0 ? -bits : bits;
-    if (amount < kMyriad) return toString(value);
+    if (amount < kMyriad) return toString(sign, amount);
 
     const bool huge = amount >= kMyriadMyriads;
     const unsigned long long scaled = huge ? amount / kMyriad : amount;
     const auto low = static_cast<int>(scaled % kMyriad);
     std::string number = toString(scaled / kMyriad);
     if (low == 0) {
-        number += ".0";
+        number += signs.round;
     } else if (number.size() < kMyriadDigits) {
         number += "." + paseInt(low, kMyriadDigits).substr(0, kMyriadDigits - number.size());
     }
-    return toString(value < 0 ? "-" : "", number, getScriptString(huge ? "PlayerGoldTxt2" : "PlayerGoldTxt3"));
+    return toString(sign, number, huge ? signs.hundredMillion : signs.tenThousand);
 }
 
 std::string utility::NumToStringMyriabit(long long value, int decimals) {
