@@ -1,0 +1,37 @@
+#include "Tests/Support/Net/StandInTest.h"
+
+#include "GameLib/Game/Script/ScriptData.h"
+#include "GameLib/Platform/PFKernel/CGPLoginMission.h"
+
+void installDeployment(const Deployment& deployment) {
+    Deployment::current() = deployment;
+    for (const auto& entry : deployment.scriptValues) {
+        std::visit([&](const auto& value) { ScriptDataManager::getInterface()->setValue(entry.first, value); },
+                   entry.second);
+    }
+}
+
+StandInTest::StandInTest(const standin::Options& options) : servers(options) {
+    installDeployment(servers.deployment());
+}
+
+standin::Account& StandInTest::addAccount(const std::string& nickname) {
+    return state.addPerson(joinedText("WeiXin", ++m_accounts), servers.deployment().accountPassword,
+                           standin::gbk(nickname));
+}
+
+void StandInTest::logOn(const standin::Account& account) {
+    struct Sink : IGPLoginMissionSink {
+        void onGPLoginComplete() override { complete = true; }
+        bool complete = false;
+    } sink;
+
+    CMD_GP_LogonAccounts request;
+    setFieldText(request.szAccounts, account.name);
+    setFieldText(request.szPassword, account.password);
+
+    CGPLoginMission mission(plazaAddress(), plazaPort());
+    mission.setMissionSink(&sink);
+    mission.loginAccount(request);
+    ASSERT_TRUE(runUntil([&] { return sink.complete; })) << "the logon did not complete";
+}

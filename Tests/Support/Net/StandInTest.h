@@ -1,0 +1,26 @@
+// The client against the stand-in servers, which run inside the test's frames, so the test may use their state.
+#pragma once
+
+#include "StandIn/Servers.h"
+#include "Tests/Support/Net/NetTest.h"
+
+/// Makes it the deployment of this process, with its script values.
+void installDeployment(const Deployment& deployment);
+
+class StandInTest : public NetTest {
+protected:
+    /// By default the bots do not think, and the deals are always the same.
+    explicit StandInTest(const standin::Options& options = {.seed = 1, .pace = {}});
+
+    /// An account with the deployment's password. The first is the chief agent. The nickname is UTF-8.
+    standin::Account& addAccount(const std::string& nickname);
+    /// Runs a whole plaza logon. The requests that follow one are still under way when this returns.
+    void logOn(const standin::Account& account);
+
+    standin::Servers servers;
+    standin::State& state = servers.state();
+
+private:
+    FramePoller m_poller{servers.loop()};
+    int m_accounts = 0;
+};
