@@ -2,6 +2,8 @@
 #include "GameLib/Game/Widget/WidgetFun.h"
 
 #include "Engine/Base/Log.h"
+#include "GameLib/Game/Script/utility.h"
+#include "GameLib/Game/Widget/WidgetManager.h"
 
 using namespace engine;
 
@@ -74,6 +76,10 @@ std::string WidgetFun::getUserInfoValue(const WidgetUserInfo* record, std::strin
     return found == record->userInfo.end() ? std::string(kNotFound) : found->second;
 }
 
+int WidgetFun::getUserInfoInt(const WidgetUserInfo* record, std::string_view key) {
+    return utility::parseInt(getUserInfoValue(record, key));
+}
+
 void WidgetFun::setName(Node* node, Name newName) {
     if (!VERIFY(node)) return;
     if (!getUserInfo(node)) node->setUserObject(make<WidgetUserInfo>());
@@ -82,6 +88,17 @@ void WidgetFun::setName(Node* node, Name newName) {
 
 void WidgetFun::setName(Node* root, Name name, Name newName) {
     setName(named(root, name), newName);
+}
+
+void WidgetFun::setWidgetProperty(Node* node, std::string_view key, const std::string& value) {
+    if (!VERIFY(node)) return;
+    if (const WidgetUserInfo* record = getUserInfo(node))
+        WidgetManager::changePropertyByType(node, record->type, key, value);
+}
+
+void WidgetFun::setWidgetProperty(Node* root, Name name, std::string_view key, const std::string& value) {
+    Node* const widget = getChildWidget(root, name);
+    if (VERIFY(widget, "setWidgetProperty: " + std::string(name))) setWidgetProperty(widget, key, value);
 }
 
 void WidgetFun::setPos(Node* node, Point position) {
@@ -125,7 +142,12 @@ void WidgetFun::setVisible(Node* node, bool visible) {
 }
 
 void WidgetFun::setVisible(Node* root, Name name, bool visible) {
-    setVisible(named(root, name), visible);
+    Node* const widget = getChildWidget(root, name);
+    if (!widget) {
+        utility::log("setVisible");
+        utility::log("%s", std::string(name).c_str());
+    }
+    setVisible(widget, visible);
 }
 
 bool WidgetFun::isWidgetVisble(Node* root, Name name) {

@@ -11,7 +11,7 @@
 #include <string_view>
 
 namespace engine {
-class MenuItemImage;
+class MenuItem;
 class Sprite;
 class SpriteFrame;
 } // namespace engine
@@ -53,6 +53,9 @@ public:
 
     /// The value of a user-info key that is not there.
     static constexpr std::string_view kNotFound = "Not Find";
+
+    /// What darkens an image that stands in for a pressed look.
+    static constexpr engine::Rgb kPressedTint{150, 150, 150};
 
     WidgetFun() = delete;
 
@@ -164,8 +167,8 @@ public:
     /// Reads "file" or "file:x y width height".
     static WidgeTextureInfo paseTextureInfo(const std::string& text);
     static engine::SpriteFrame* getFrame(const std::string& name);
-    static engine::MenuItemImage* createMenu(const std::string& normal, const std::string& selected,
-                                             const std::string& disabled);
+    static engine::MenuItem* createMenu(const std::string& normal, const std::string& selected,
+                                        const std::string& disabled);
     static bool isSpriteTouched(const Node* sprite, engine::Point worldPoint);
 
     // Buttons, boxes and sliders
@@ -183,8 +186,8 @@ public:
     static void setButtonTxt(Node* root, Name name, const std::string& text);
     static std::string getButtonTxt(Node* node);
     static std::string getButtonTxt(Node* root, Name name);
-    static void setChecked(Node* node, bool checked);
-    static void setChecked(Node* root, Name name, bool checked);
+    static void setChecked(Node* node, bool on);
+    static void setChecked(Node* root, Name name, bool on);
     static bool isChecked(Node* node);
     static bool isChecked(Node* root, Name name);
 
@@ -229,4 +232,14 @@ public:
 private:
     /// getChildWidget() for a widget that ought to exist: the log gets the name of one that does not.
     static Node* named(Node* root, Name name);
+
+    static engine::Size shownSize(const Node& node);
+
+    /// castNode(), but a null node is reported in the name of the operation that was given it.
+    template <class T>
+    static T* checked(Node* node, const char* operation) {
+        if (node) return castNode<T>(node);
+        engine::reportFailedCheck(__FILE__, operation, __LINE__);
+        return nullptr;
+    }
 };

@@ -8,6 +8,10 @@
 
 #include <deque>
 
+namespace engine {
+enum class TouchEvent;
+}
+
 struct Button_CBInfo {
     std::string name;
     ButtonHandler handler;
@@ -22,6 +26,8 @@ public:
 
     // Templates
 
+    /// An empty template of the type; null for a text that is no type name.
+    static std::shared_ptr<WidgetInfo> createWidgetInfo(std::string_view type);
     /// The first template of a name stays; a later one, or one without a name, is not kept.
     void addWidgetInfo(const std::shared_ptr<WidgetInfo>& info);
     /// Null, after a failed check, for an unknown name. The flag has no effect.
@@ -65,6 +71,10 @@ public:
 
     /// Acts as if the widget had been tapped.
     static void ButtonRelease(engine::RefCounted* sender);
+
+    /// Where the widgets report their events.
+    static void ButtonReleaseEx(engine::RefCounted* sender, engine::TouchEvent event);
+    static void CheckButtonReleaseEx(engine::RefCounted* sender, bool selected);
     static void SilderValue(engine::RefCounted* sender);
 
     /// Runs the handlers, then the button actions, then the click unless an action has chosen the sound.
@@ -94,10 +104,16 @@ public:
 private:
     struct WidgetType {
         std::string_view name;
+        std::shared_ptr<WidgetInfo> (*createInfo)();
         engine::Node* (*create)(const WidgetInfo* info);
         PropertyHandler changeProperty;
     };
+    template <class Info, engine::Node* (*Create)(const Info&)>
+    static constexpr WidgetType describeType(PropertyHandler handler);
     static const WidgetType* findType(std::string_view name);
+
+    static void callHandlers(const std::deque<Button_CBInfo>& bindings, const std::string& name, engine::Node* sender,
+                             WidgetUserInfo* record);
 
     static engine::Node* createWidgetImagic(const WidgetImagic& info);
     static engine::Node* createWidgetNode(const WidgetNode& info);
