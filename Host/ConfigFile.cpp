@@ -1,0 +1,153 @@
+#include "Host/ConfigFile.h"
+
+#include "Engine/Storage/Files.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+
+#include <algorithm>
+#include <bitset>
+#include <charconv>
+#include <filesystem>
+#include <limits>
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string textOf(const rapidjson::Value& value) {
+    return {value.GetString(), value.GetStringLength()};
+}
+
+/// One object of the file. Each getter throws unless its key is there and of its kind.
+class Section {
+public:
+    Section(const rapidjson::Value& object, std::string file, std::string prefix = {})
+        : m_object(object), m_file(std::move(file)), m_prefix(std::move(prefix)) {}
+
+    bool has(const char* key) const { return m_object.HasMember(key); }
+
+    Section section(const char* key) const {
+        if (!member(key).IsObject()) reject(key, "must be an object");
+        return {member(key), m_file, m_prefix + key + '.'};
+    }
+
+    std::string text(const char* key) const {
+        if (!member(key).IsString()) reject(key, "must be a text");
+        return textOf(member(key));
+    }
+
+    template <std::unsigned_integral T>
+    T number(const char* key) const {
+        constexpr T kLargest = std::numeric_limits<T>::max();
+        if (!member(key).IsUint() || member(key).GetUint() > kLargest)
+            reject(key, "must be an integer from 0 to " + std::to_string(kLargest));
+        return static_cast<T>(member(key).GetUint());
+    }
+
+    CipherConstants::Table permutation(const char* key) const {
+        CipherConstants::Table table{};
+        const std::string digits = text(key);
+        const std::string wrongForm = "must be " + std::to_string(2 * table.size()) + " hex digits";
+        if (digits.size() != 2 * table.size()) reject(key, wrongForm);
+
+        std::bitset<table.size()> seen;
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const char* const pair = &digits[2 * i];
+            if (std::from_chars(pair, pair + 2, table[i], 16).ptr != pair + 2) reject(key, wrongForm);
+            seen.set(table[i]);
+        }
+        if (!seen.all()) reject(key, "must be a permutation: each byte value exactly once");
+        return table;
+    }
+
+    decltype(Deployment::scriptValues) textsAndIntegers() const {
+        decltype(Deployment::scriptValues) values;
+        for (auto entry = m_object.MemberBegin(); entry != m_object.MemberEnd(); ++entry) {
+            const std::string key = textOf(entry->name);
+            if (entry->value.IsString())
+                values[key] = textOf(entry->value);
+            else if (entry->value.IsInt())
+                values[key] = entry->value.GetInt();
+            else
+                reject(key, "must be a text or an integer");
+        }
+        return values;
+    }
+
+    [[noreturn]] void reject(const std::string& key, const std::string& problem) const {
+        throw ConfigError(m_file + ": \"" + m_prefix + key + "\" " + problem);
+    }
+
+private:
+    const rapidjson::Value& member(const char* key) const {
+        const auto found = m_object.FindMember(key);
+        if (found == m_object.MemberEnd()) reject(key, "is missing");
+        return found->value;
+    }
+
+    const rapidjson::Value& m_object;
+    std::string m_file;
+    std::string m_prefix;
+};
+
+rapidjson::Document parse(const std::string& path) {
+    std::error_code error;
+    const auto json = engine::Files::instance().read(fs::absolute(path, error).string());
+    if (!json) throw ConfigError(path + ": cannot read the config file");
+
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseIterativeFlag>(json->data(), json->size());
+    if (document.HasParseError()) {
+        const auto line = 1 + std::ranges::count(json->substr(0, document.GetErrorOffset()), '\n');
+        throw ConfigError(path + ": line " + std::to_string(line) + ": " +
+                          rapidjson::GetParseError_En(document.GetParseError()));
+    }
+    if (!document.IsObject()) throw ConfigError(path + ": the config must be a JSON object");
+    return document;
+}
+
+CipherConstants readCipher(const Section& cipher) {
+    return {.sendTable = cipher.permutation("send_table"),
+            .receiveTable = cipher.permutation("receive_table"),
+            .offsetStep = cipher.number<BYTE>("offset_step"),
+            .multiplier = cipher.number<DWORD>("multiplier"),
+            .addend = cipher.number<DWORD>("addend"),
+            .mix = cipher.number<DWORD>("mix")};
+}
+
+std::string readCaFile(const Section& root, const std::string& configPath) {
+    if (!root.has("ca_file")) return {};
+    std::string file = fs::absolute(configPath).parent_path() / root.text("ca_file");
+    if (!engine::Files::instance().exists(file)) root.reject("ca_file", "names no file");
+    return file;
+}
+
+} // namespace
+
+Deployment readConfigFile(const std::string& path) {
+    const rapidjson::Document document = parse(path);
+    const Section root(document, path);
+
+    Deployment deployment;
+    deployment.scriptValues = root.section("script_values").textsAndIntegers();
+    deployment.cipher = readCipher(root.section("cipher"));
+    deployment.accountPassword = root.text("account_password");
+    deployment.caFile = readCaFile(root, path);
+
+    const Section weChat = root.section("wechat");
+    deployment.weChat.oauthHost = weChat.text("oauth_host");
+    deployment.weChat.payHost = weChat.text("pay_host");
+    deployment.weChat.appId = weChat.text("appid");
+    deployment.weChat.secret = weChat.text("secret");
+    deployment.heepayHost = root.text("heepay_host");
+
+    const Section accountService = root.section("account_service");
+    deployment.accountService.url = accountService.text("url");
+    deployment.accountService.appId = accountService.text("appid");
+    deployment.accountService.appKey = accountService.text("appkey");
+    return deployment;
+}
+
+} // namespace host

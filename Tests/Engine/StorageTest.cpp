@@ -1,0 +1,128 @@
+#include "Engine/Storage/Files.h"
+#include "Engine/Storage/Settings.h"
+#include "Engine/Storage/XmlReader.h"
+#include "Tests/Support/LogCapture.h"
+#include "Tests/Support/TempDirectory.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+using namespace engine;
+using namespace std::string_literals;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class StorageTest : public testing::Test {
+protected:
+    LogCapture log;
+    TestFiles folder;
+    Files& files = Files::instance();
+};
+
+struct Transcript : XmlDelegate {
+    void startElement(std::string_view name, const XmlAttributes& attributes) override {
+        heard.append("<").append(name);
+        for (const XmlAttribute& attribute : attributes)
+            heard += ' ' + attribute.name + '=' + attribute.value;
+        heard += '>';
+        if (const auto included = attributes.find("include")) readXmlFile(*included, *this);
+    }
+    void endElement(std::string_view name) override { heard.append("</").append(name).append(">"); }
+    void text(std::string_view text) override { heard += text; }
+
+    std::string heard;
+};
+
+TEST_F(StorageTest, TheLastAddedFolderThatHasTheFileWins) {
+    const TempDirectory patch;
+    folder.write("a/both", "old");
+    folder.write("a/one", "x\0y"s);
+    patch.write("a/both", "new");
+    files.addSearchFolder(patch.path());
+
+    EXPECT_EQ(files.read("a/both"), "new");
+    EXPECT_EQ(files.read("a/one"), "x\0y"s);
+    EXPECT_EQ(files.read(folder.path("a/both")), "old");
+    EXPECT_EQ(files.fullPath("a/one"), folder.path("a/one"));
+    for (const char* name : {"", "a", "a/none"}) {
+        EXPECT_FALSE(files.exists(name) || files.read(name)) << name;
+        EXPECT_EQ(files.fullPath(name), name);
+    }
+}
+
+TEST_F(StorageTest, AWriteThatIsCutShortLeavesTheOldFile) {
+    const std::string path = folder.path("file");
+    ASSERT_TRUE(Files::write(path, "old"));
+    const auto writeBeyondQuota = [&](void (*onQuota)(int)) {
+        const rlimit quota{1024, 1024};
+        const rlimit noCoreFile{};
+        ::setrlimit(RLIMIT_FSIZE, &quota);
+        ::setrlimit(RLIMIT_CORE, &noCoreFile);
+        std::signal(SIGXFSZ, onQuota);
+        std::_Exit(Files::write(path, std::string(4096, 'n')) ? 0 : 1);
+    };
+
+    EXPECT_EXIT(writeBeyondQuota(SIG_IGN), testing::ExitedWithCode(1), "");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "nothing is left behind";
+    EXPECT_EXIT(writeBeyondQuota(SIG_DFL), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(files.read(path), "old");
+}
+
+TEST_F(StorageTest, SettingsLastFromOneRunToTheNext) {
+    const std::string awkward = "雀\n\"=\\\xFF\0!"s;
+    Settings before;
+    before.setText(awkward, awkward);
+    before.setInteger("server", -1);
+    before.setReal("volume", 0.7F);
+    before.setFlag("mute", false);
+    before.setText("gone", "soon");
+    before.remove("gone");
+
+    Settings after;
+    EXPECT_EQ(after.text(awkward), awkward);
+    EXPECT_EQ(after.integer("server"), -1);
+    EXPECT_EQ(after.real("volume"), 0.7F);
+    EXPECT_FALSE(after.flag("mute", true));
+    EXPECT_EQ(after.text("gone", "absent"), "absent");
+    EXPECT_EQ(after.integer("volume", 3), 3);
+
+    const TestFiles otherProfile;
+    EXPECT_EQ(after.integer("server", 5), 5);
+}
+
+TEST_F(StorageTest, DamagedSettingsReadAsEmptyAndCanBeReplaced) {
+    for (const std::string& damaged :
+         {R"({"volume": "0.)"s, "[1]"s, ""s, std::string(100'000, '['), R"({"volume": "nan", "other": 1})"s}) {
+        folder.write("settings.json", damaged);
+        Settings settings;
+        EXPECT_EQ(settings.real("volume", 0.5F), 0.5F);
+        settings.setReal("volume", 1);
+        EXPECT_EQ(Settings().real("volume"), 1);
+    }
+}
+
+TEST_F(StorageTest, XmlIsReportedInOrderAndMayIncludeMore) {
+    folder.write("inner.xml", "<i/>");
+    folder.write("outer.xml", "\xEF\xBB\xBF<?xml version='1.0'?>\n<r>\n <!-- no -->\n"
+                              " <a z='1 &amp; 2' b='萬'>text</a>\n <c include='inner.xml'/>\n</r>");
+    Transcript transcript;
+    EXPECT_TRUE(readXmlFile("outer.xml", transcript));
+    EXPECT_EQ(transcript.heard, "<r><a z=1 & 2 b=萬>text</a><c include=inner.xml><i></i></c></r>");
+}
+
+TEST_F(StorageTest, BrokenOrMissingXmlIsOneLineAndReachesNoDelegate) {
+    folder.write("broken.xml", "<r>\n<a/>\n<b x=1/>\n</r>");
+    Transcript transcript;
+    EXPECT_FALSE(readXmlFile("broken.xml", transcript));
+    EXPECT_FALSE(readXmlFile("none.xml", transcript));
+    EXPECT_EQ(transcript.heard, "");
+    EXPECT_THAT(log.errors(), ElementsAre(AllOf(HasSubstr("broken.xml"), HasSubstr("line 3")), HasSubstr("none.xml")));
+}
+
+} // namespace

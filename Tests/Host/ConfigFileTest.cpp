@@ -1,0 +1,67 @@
+#include "Host/ConfigFile.h"
+
+#include "Tests/Support/SampleConfig.h"
+#include "Tests/Support/TempDirectory.h"
+
+#include <gmock/gmock.h>
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+using testing::ThrowsMessage;
+
+namespace {
+
+std::string edited(std::string_view from, std::string_view to) {
+    std::string config = sampleConfig();
+    return config.replace(config.find(from), from.size(), to);
+}
+
+TEST(ConfigFile, FillsEveryFieldOfTheDeployment) {
+    const TempDirectory folder;
+    const std::string caFile = folder.write("ca.pem", "");
+    const Deployment read = host::readConfigFile(
+        folder.write("config.json", edited(R"("heepay_host")", R"("ca_file": "ca.pem", "heepay_host")")));
+
+    EXPECT_EQ(read.scriptValues, (decltype(read.scriptValues){{"address", "127.0.0.1"}, {"Port", 1}}));
+    EXPECT_EQ(read.cipher.sendTable[0xA9], 0xAA);
+    EXPECT_EQ(read.cipher.receiveTable[0], 0xFF);
+    EXPECT_EQ(std::tuple(read.cipher.offsetStep, read.cipher.multiplier, read.cipher.addend, read.cipher.mix),
+              std::tuple(7, 1664525U, 4000000000U, 523124044U));
+    EXPECT_EQ(read.accountPassword, "sample-password");
+    EXPECT_EQ(read.caFile, caFile);
+    EXPECT_THAT(read.weChat, testing::FieldsAre("localhost:2", "localhost:3", "wx", "wx-secret"));
+    EXPECT_EQ(read.heepayHost, "localhost:4");
+    EXPECT_THAT(read.accountService, testing::FieldsAre("https://localhost:5/api/queryweixin?", "app", "app-key"));
+
+    EXPECT_EQ(host::readConfigFile(folder.write("config.json", sampleConfig())).caFile, "");
+}
+
+TEST(ConfigFile, AFaultIsOneLineThatNamesTheFileAndTheKeyButNoSecret) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "line 1"},
+        {"[]", "JSON object"},
+        {std::string(100'000, '['), "line 1"},
+        {edited(R"("sample-password",)", R"("sample-password")"), "line 4"},
+        {edited(R"("secret")", R"("Secret")"), R"("wechat.secret" is missing)"},
+        {edited(R"("sample-password")", "5"), R"("account_password" must be a text)"},
+        {sampleConfig("[]"), R"("script_values" must be an object)"},
+        {sampleConfig(R"({"Port": 1.5})"), R"("script_values.Port")"},
+        {edited(": 7", ": 256"), R"("cipher.offset_step" must be an integer from 0 to 255)"},
+        {edited("1664525", "-1"), R"("cipher.multiplier")"},
+        {edited("\"0102", "\"02"), R"("cipher.send_table" must be 512 hex digits)"},
+        {edited("\"0102", "\"1g02"), R"("cipher.send_table" must be 512 hex digits)"},
+        {edited("\"ff00", "\"0000"), R"("cipher.receive_table" must be a permutation)"},
+        {edited(R"("heepay_host")", R"("ca_file": "none.pem", "heepay_host")"), R"("ca_file")"},
+    };
+    const TempDirectory folder;
+    for (const auto& [json, fault] : cases) {
+        const std::string file = folder.write("config.json", json);
+        EXPECT_THAT([&] { host::readConfigFile(file); },
+                    ThrowsMessage<host::ConfigError>(AllOf(StartsWith(file), HasSubstr(fault), Not(HasSubstr("\n")),
+                                                           Not(HasSubstr("sample-password")))));
+    }
+}
+
+} // namespace
