@@ -1,0 +1,43 @@
+#include "Classes/AppDelegate.h"
+
+#include "Classes/LumoGame.h"
+#include "Engine/Scene/Director.h"
+
+#include <cstdlib>
+#include <ctime>
+
+using engine::Director;
+
+namespace {
+
+constexpr float kFrameInterval = 1.0F / 60;
+
+} // namespace
+
+engine::SurfaceAttributes AppDelegate::surfaceAttributes() const {
+    return {.redBits = 8, .greenBits = 8, .blueBits = 8, .alphaBits = 8, .depthBits = 24, .stencilBits = 8};
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    Director& director = Director::instance();
+    if (!director.glView()) {
+        auto view = engine::GLView::create("GameBase");
+        if (!view) return false;
+        director.setGLView(std::move(view));
+    }
+    director.setShowsStatistics(false);
+    director.setFrameInterval(kFrameInterval);
+
+    engine::Scene* scene = LumoGame::scene();
+    srand48(std::time(nullptr));
+    director.runScene(scene);
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    Director::instance().stopAnimation();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    Director::instance().startAnimation();
+}
