@@ -1,6 +1,7 @@
 // Conversions that are defined for every input.
 #pragma once
 
+#include <cmath>
 #include <concepts>
 #include <limits>
 
@@ -13,6 +14,12 @@ constexpr T truncateTo(double value) {
     if (value >= static_cast<double>(Limits::max())) return Limits::max();
     if (value > static_cast<double>(Limits::min())) return static_cast<T>(value);
     return value < 0 ? Limits::min() : T{0};
+}
+
+/// As truncateTo(), but to the nearest whole number.
+template <std::integral T = int>
+T roundTo(double value) {
+    return truncateTo<T>(std::round(value));
 }
 
 } // namespace engine

@@ -9,7 +9,6 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <utility>
 
@@ -99,7 +98,7 @@ Font::Glyph Font::rasterise(char32_t character, float pixelSize) {
     if (!m_faces || isInvisible(character) || !(pixelSize >= 1)) return {};
     character = substitute(character);
     TTF_Font* const face = m_faces->drawing.get();
-    const int steps = truncateTo(std::round(pixelSize * kStepsPerPixel));
+    const int steps = roundTo(pixelSize * kStepsPerPixel);
     if (std::exchange(m_faces->drawingSteps, steps) != steps)
         TTF_SetFontSizeDPI(face, steps, kDotsPerInch, kDotsPerInch);
 

@@ -20,6 +20,13 @@ varying vec4 v_color;
 uniform sampler2D u_texture;
 void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_color; })";
 
+// Left to itself GL leans on the mipmap that is smaller than the sprite, which blurs the faces of small tiles.
+constexpr const char* kReducedSource = R"(
+varying vec2 v_texCoord;
+varying vec4 v_color;
+uniform sampler2D u_texture;
+void main() { gl_FragColor = texture2D(u_texture, v_texCoord, -0.7) * v_color; })";
+
 constexpr const char* kAlphaTestSource = R"(
 varying vec2 v_texCoord;
 uniform sampler2D u_texture;
@@ -84,7 +91,8 @@ Quad makeQuad(const Transform& toWorld, const Rect& area, const Rect& source, Si
             corner({area.right(), area.top()}, {source.right(), source.bottom()})};
 }
 
-Renderer::Renderer() : m_plain(kPlainSource), m_textured(kTexturedSource), m_alphaTest(kAlphaTestSource) {}
+Renderer::Renderer()
+    : m_plain(kPlainSource), m_textured(kTexturedSource), m_reduced(kReducedSource), m_alphaTest(kAlphaTestSource) {}
 
 void Renderer::beginFrame(Size windowSize, PixelRect viewport) {
     m_windowSize = windowSize;
@@ -107,7 +115,6 @@ void Renderer::beginFrame(Size windowSize, PixelRect viewport) {
 
 void Renderer::finishFrame() {
     flush();
-    m_batch.material = {};
 }
 
 Image Renderer::readFrame() const {
@@ -124,6 +131,8 @@ void Renderer::drawQuad(const Material& material, Quad quad) {
     if (quad[0].position.y == quad[1].position.y && quad[0].position.x == quad[2].position.x) {
         for (Vertex& corner : quad)
             corner.position = snapToPixel(corner.position);
+        // Screens lie on top of one another, and filling the window is what a frame mostly costs.
+        if (hidesEverything(material, quad)) discardBatches();
     }
     drawTriangles(material, std::array{quad[0], quad[1], quad[2], quad[2], quad[1], quad[3]});
 }
@@ -134,15 +143,18 @@ void Renderer::drawTriangles(const Material& material, std::span<const Vertex> c
     if (!m_maskBeingDrawn && std::ranges::all_of(corners, isClear)) return;
 
     const bool reduced = material.texture && isReduced(*material.texture, corners.first<3>());
-    if (reduced != m_batch.reduced || !isSameMaterial(material, m_batch.material)) flush();
-    m_batch.material = material;
-    m_batch.reduced = reduced;
+    if (m_batches.empty() || reduced != m_batches.back().reduced ||
+        !isSameMaterial(material, m_batches.back().material))
+        m_batches.push_back(
+            {.material = material, .reduced = reduced, .firstVertex = static_cast<int>(m_vertices.size())});
 
+    Batch& batch = m_batches.back();
+    batch.vertexCount += static_cast<int>(corners.size());
     for (Vertex corner : corners) {
         const auto [x, y] = corner.position;
         corner.position = {2 * x / m_windowSize.width - 1, 2 * y / m_windowSize.height - 1};
-        m_batch.translucent |= corner.color.a != kOpaque;
-        m_batch.triangles.push_back(corner);
+        batch.translucent |= corner.color.a != kOpaque;
+        m_vertices.push_back(corner);
     }
 }
 
@@ -173,37 +185,50 @@ bool Renderer::isReduced(const Texture& texture, std::span<const Vertex, 3> tria
     return texels > pixels * kMaxTexelsPerPixel * kMaxTexelsPerPixel;
 }
 
-void Renderer::flush() {
-    if (m_batch.triangles.empty()) return;
-    Texture* const texture = m_batch.material.texture;
-    if (!texture || texture->bind(m_batch.reduced)) drawBatch();
-    m_batch.triangles.clear();
-    m_batch.translucent = false;
+bool Renderer::hidesEverything(const Material& material, const Quad& upright) const {
+    const Point low = upright.front().position;
+    const Point high = upright.back().position;
+    const Point windowEnd = snapToPixel({m_windowSize.width, m_windowSize.height});
+    const bool covers = low.x <= 0 && low.y <= 0 && high.x >= windowEnd.x && high.y >= windowEnd.y;
+    const auto isOpaque = [](const Vertex& corner) { return corner.color.a == kOpaque; };
+    return covers && std::ranges::all_of(upright, isOpaque) && !material.shading &&
+           (!material.texture || material.texture->isOpaque());
 }
 
-void Renderer::drawBatch() {
-    const auto [texture, shading] = m_batch.material;
+void Renderer::flush() {
+    if (m_batches.empty()) return;
+    bindAttributes(m_vertices.front());
+    for (const Batch& batch : m_batches)
+        drawBatch(batch);
+    discardBatches();
+}
+
+void Renderer::discardBatches() {
+    m_batches.clear();
+    m_vertices.clear();
+}
+
+void Renderer::drawBatch(const Batch& batch) {
+    const auto [texture, shading] = batch.material;
+    if (texture && !texture->bind(batch.reduced)) return;
     const bool shaded = shading && !m_maskBeingDrawn && shading->program->use();
     if (shaded)
-        setUniforms(*shading, m_batch.reduced);
-    else if (!useOwnProgram())
+        setUniforms(*shading, batch.reduced);
+    else if (!useOwnProgram(batch))
         return;
 
-    const bool blends = shaded || m_batch.translucent || (texture && !texture->isOpaque());
+    const bool blends = shaded || batch.translucent || (texture && !texture->isOpaque());
     (blends ? glEnable : glDisable)(GL_BLEND);
 
-    const auto count = static_cast<GLsizei>(m_batch.triangles.size());
-    bindAttributes(m_batch.triangles.front());
-    glDrawArrays(GL_TRIANGLES, 0, count);
+    glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
     ++m_statistics.drawCalls;
-    m_statistics.triangles += count / 3;
 
     if (shaded) clearUniforms(*shading);
 }
 
-bool Renderer::useOwnProgram() {
-    if (!m_batch.material.texture) return m_plain.use();
-    if (!m_maskBeingDrawn) return m_textured.use();
+bool Renderer::useOwnProgram(const Batch& batch) {
+    if (!batch.material.texture) return m_plain.use();
+    if (!m_maskBeingDrawn) return (batch.reduced ? m_reduced : m_textured).use();
     if (m_maskBeingDrawn->alphaThreshold >= 1) return m_plain.use();
 
     if (!m_alphaTest.use()) return false;
@@ -225,7 +250,7 @@ void Renderer::clipToRect(const Rect& world, const std::function<void()>& drawCo
 void Renderer::setClip(const Rect& world) {
     flush();
     m_clip = world;
-    const auto toPixels = [](float points, float scale) { return truncateTo(std::round(points * scale)); };
+    const auto toPixels = [](float points, float scale) { return roundTo(points * scale); };
     const int left = toPixels(world.left(), m_pixelsPerPoint.x);
     const int bottom = toPixels(world.bottom(), m_pixelsPerPoint.y);
     glScissor(m_viewport.x + left, m_viewport.y + bottom, toPixels(world.right(), m_pixelsPerPoint.x) - left,

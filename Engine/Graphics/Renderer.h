@@ -28,7 +28,6 @@ struct Material {
 
 struct FrameStatistics {
     int drawCalls = 0;
-    int triangles = 0;
 };
 
 class Renderer {
@@ -66,23 +65,28 @@ private:
         Material material;
         bool reduced = false;
         bool translucent = false;
-        std::vector<Vertex> triangles;
+        int firstVertex = 0;
+        int vertexCount = 0;
     };
 
     Point snapToPixel(Point world) const;
     bool isClippedAway(std::span<const Vertex> corners) const;
     bool isReduced(const Texture& texture, std::span<const Vertex, 3> triangle) const;
+    bool hidesEverything(const Material& material, const Quad& upright) const;
     void flush();
-    void drawBatch();
-    bool useOwnProgram();
+    void discardBatches();
+    void drawBatch(const Batch& batch);
+    bool useOwnProgram(const Batch& batch);
     void setClip(const Rect& world);
     void writeMask(const Mask& mask);
     void setMaskDepth(int depth);
 
     ShaderProgram m_plain;
     ShaderProgram m_textured;
+    ShaderProgram m_reduced;
     ShaderProgram m_alphaTest;
-    Batch m_batch;
+    std::vector<Batch> m_batches; ///< Those that wait to be drawn, all under the present clips.
+    std::vector<Vertex> m_vertices;
     FrameStatistics m_statistics;
     PixelRect m_viewport;
     Point m_pixelsPerPoint{1, 1};

@@ -1,6 +1,5 @@
 #include "Engine/Graphics/TextLayout.h"
 
-#include "Engine/Base/Numeric.h"
 #include "Engine/Base/Utf8.h"
 
 #include <algorithm>

@@ -10,10 +10,6 @@ namespace {
 /// How far a character may reach sideways beyond its advance, as a share of the font size.
 constexpr float kOverhang = 0.125F;
 
-int nearest(float value) {
-    return truncateTo(std::round(value));
-}
-
 /// How much of each pixel is covered, row by row from the top.
 class Coverage {
 public:
@@ -60,7 +56,7 @@ private:
         for (int y = -extent; y <= extent; ++y) {
             for (int x = -extent; x <= extent; ++x) {
                 const float inside = radius - std::hypot(static_cast<float>(x), static_cast<float>(y));
-                if (inside > -1) disc.push_back({x, y, nearest(inside * 255)});
+                if (inside > -1) disc.push_back({x, y, roundTo(inside * 255)});
             }
         }
         return disc;
@@ -125,10 +121,10 @@ Image TextLayout::paint(float density) const {
 
     Coverage text(image.size());
     for (const Line& line : m_lines) {
-        const int baseline = area.y + area.height - nearest(line.pen.y * density);
+        const int baseline = area.y + area.height - roundTo(line.pen.y * density);
         float penX = line.pen.x;
         for (const char32_t character : line.text) {
-            text.add(m_font->rasterise(character, m_fontSize * density), nearest(penX * density) - area.x, baseline);
+            text.add(m_font->rasterise(character, m_fontSize * density), roundTo(penX * density) - area.x, baseline);
             penX += m_font->advance(character, m_fontSize);
         }
     }

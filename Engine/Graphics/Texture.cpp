@@ -60,6 +60,7 @@ bool Texture::upload() {
     std::optional<Image> image = m_source ? m_source() : std::nullopt;
     if (!image) {
         m_source = nullptr;
+        m_opaque = false;
         return false;
     }
     m_opaque = premultiply(*image);

@@ -37,7 +37,7 @@ public:
     /// Binds to the active unit, uploading first if need be. False when the source yields nothing.
     /// `reduced` says that it is about to be drawn so small that it needs mipmaps to look smooth.
     bool bind(bool reduced);
-    /// Known once it has been bound.
+    /// False until it has been bound.
     bool isOpaque() const { return m_opaque; }
 
 private:

@@ -13,10 +13,6 @@ namespace {
 
 ViewOptions currentOptions;
 
-int nearest(float value) {
-    return truncateTo(std::round(value));
-}
-
 void requestContext(const SurfaceAttributes& attributes) {
     const std::initializer_list<std::pair<SDL_GLattr, int>> settings{
         {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
@@ -56,7 +52,7 @@ PixelSize firstWindowSize(const ViewOptions& options) {
     float scale = 1;
     if (SDL_Rect desktop; !options.offscreen && SDL_GetDisplayUsableBounds(0, &desktop) == 0)
         scale = std::min({scale, desktop.w / width, desktop.h / height});
-    return {nearest(width * scale), nearest(height * scale)};
+    return {roundTo(width * scale), roundTo(height * scale)};
 }
 
 struct VideoSystem {
@@ -140,8 +136,8 @@ std::unique_ptr<GLView::Surface> GLView::openSurface() const {
 
 PixelRect GLView::viewport(PixelSize surfaceSize) const {
     const float scale = std::min(surfaceSize.width / size().width, surfaceSize.height / size().height);
-    const int width = std::max(nearest(size().width * scale), 1);
-    const int height = std::max(nearest(size().height * scale), 1);
+    const int width = std::max(roundTo(size().width * scale), 1);
+    const int height = std::max(roundTo(size().height * scale), 1);
     return {(surfaceSize.width - width) / 2, (surfaceSize.height - height) / 2, width, height};
 }
 
@@ -181,7 +177,7 @@ void GLView::setTextInputArea(const std::optional<Rect>& area) {
         return;
     }
     const auto [origin, extent] = sceneToWindow().bounds(*area);
-    SDL_Rect rect{nearest(origin.x), nearest(origin.y), nearest(extent.width), nearest(extent.height)};
+    SDL_Rect rect{roundTo(origin.x), roundTo(origin.y), roundTo(extent.width), roundTo(extent.height)};
     SDL_SetTextInputRect(&rect);
     if (!SDL_IsTextInputActive()) SDL_StartTextInput();
 }

@@ -21,7 +21,7 @@ bool Director::drawScene() {
 }
 
 void Director::drawStatistics(Renderer& renderer) const {
-    const int rate = m_frameTime > 0 ? truncateTo(std::round(1 / m_frameTime)) : 0;
+    const int rate = m_frameTime > 0 ? roundTo(1 / m_frameTime) : 0;
     auto* const label = make<Label>(std::to_string(rate) + " frames/s, " + std::to_string(m_drawCalls) + " draw calls");
     label->setOutline(withAlpha(kBlack, kOpaque));
     label->setAnchor({});

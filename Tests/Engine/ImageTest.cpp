@@ -1,0 +1,88 @@
+#include "Engine/Graphics/TextureCache.h"
+#include "Engine/Nodes/Sprite.h"
+#include "Engine/Storage/Files.h"
+#include "Tests/Support/PictureTest.h"
+#include "Tests/Support/TempDirectory.h"
+
+#include <SDL_image.h>
+
+using namespace engine;
+
+namespace {
+
+class ImageTest : public SceneTest {
+protected:
+    std::string savePng(std::string_view name, const Image& image) {
+        EXPECT_TRUE(image.savePng(files.path(name)));
+        return Files::instance().read(name).value();
+    }
+
+    TestFiles files;
+    TextureCache& cache = TextureCache::instance();
+};
+
+TEST_F(ImageTest, DecodesPngAndJpeg) {
+    const Image original = pictureOf({"rg ", "bwk"});
+    const Image png = Image::decode(savePng("a.png", original)).value();
+    EXPECT_EQ(png.size(), original.size());
+    EXPECT_TRUE(std::ranges::equal(png.pixels(), original.pixels()));
+
+    savePng("red.png", Image({13, 7}, withAlpha(kRed, kOpaque)));
+    SDL_Surface* const surface = IMG_Load(files.path("red.png").c_str());
+    ASSERT_EQ(IMG_SaveJPG(surface, files.path("jpeg.png").c_str(), 90), 0);
+    SDL_FreeSurface(surface);
+    const Image jpeg = Image::load("jpeg.png").value();
+    EXPECT_EQ(jpeg.size(), (PixelSize{13, 7}));
+    EXPECT_THAT(jpeg.at(12, 6).rgb(), isAbout(kRed));
+}
+
+TEST_F(ImageTest, ABadFileGivesNoSpriteAndOneLogLine) {
+    const std::string png = savePng("good.png", Image({8, 8}));
+    std::string garbled = png;
+    garbled[png.find("IDAT") + 6] ^= 0x55;
+    savePng("huge.png", Image({Image::kMaxSide + 1, 1}));
+    files.write("empty.png", "");
+    files.write("text.png", "<html>404</html>");
+    files.write("cut.png", png.substr(0, png.size() / 2));
+    files.write("cut.jpg", "\xFF\xD8\xFF\xE0\x7F");
+
+    const std::string download = files.write("garbled.png", garbled);
+    for (const char* file : {"none.png", "huge.png", "empty.png", "text.png", "cut.png", "cut.jpg", download.c_str()}) {
+        EXPECT_EQ(Sprite::create(file), nullptr) << file;
+        EXPECT_EQ(Sprite::create(file), nullptr) << file;
+        EXPECT_EQ(log.count(file), 1) << file;
+    }
+}
+
+TEST_F(ImageTest, TheCacheSharesATextureUntilItIsForgottenOrUnused) {
+    savePng("head.png", Image({4, 4}));
+    const Sprite* const sprite = add(Sprite::create("head.png"));
+    savePng("head.png", Image({6, 6}));
+    EXPECT_EQ(cache.load("head.png"), sprite->texture());
+
+    cache.forget("head.png");
+    EXPECT_EQ(add(Sprite::create("head.png"))->contentSize(), (Size{6, 6}));
+    EXPECT_EQ(sprite->texture()->size(), (Size{4, 4}));
+
+    savePng("idle.png", Image({1, 1}));
+    const Weak<Texture> idle = cache.load("idle.png");
+    runFrames(1);
+    cache.dropUnused();
+    EXPECT_EQ(idle.get(), nullptr);
+    EXPECT_EQ(cache.size(), 1U);
+}
+
+TEST_F(ImageTest, ABadAtlasIsOneLogLine) {
+    savePng("atlas.png", Image({4, 4}));
+    files.write("cut.plist", "<plist><dict>");
+    files.write("other.plist", "<skin/>");
+    files.write("placeless.plist", "<dict><key>frames</key><dict><key>a</key><dict>"
+                                   "<key>frame</key><string>{{1,2},{3}}</string></dict></dict></dict>");
+    for (const char* list : {"none.plist", "cut.plist", "other.plist", "placeless.plist"}) {
+        EXPECT_FALSE(SpriteFrameCache::instance().addAtlas(list, "atlas.png")) << list;
+        EXPECT_EQ(log.count(list), 1) << list;
+    }
+    EXPECT_EQ(SpriteFrameCache::instance().find("a"), nullptr);
+}
+
+} // namespace
