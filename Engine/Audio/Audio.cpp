@@ -25,10 +25,15 @@ Audio::Audio() = default;
 Audio::~Audio() = default;
 
 bool Audio::openDevice() {
-    if (!m_device) m_device = AudioDevice::open();
-    setMusicVolume(m_musicVolume);
-    setEffectsVolume(m_effectsVolume);
-    return m_device != nullptr;
+    if (m_device) return true;
+    m_device = AudioDevice::open();
+    if (!m_device) return false;
+
+    m_device->setMusicVolume(m_musicVolume);
+    m_device->setEffectsVolume(m_effectsVolume);
+    if (Files::instance().exists(m_music)) m_device->playMusic(Files::instance().fullPath(m_music));
+    m_device->setMusicPaused(m_musicPaused);
+    return true;
 }
 
 void Audio::closeDevice() {

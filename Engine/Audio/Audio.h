@@ -25,7 +25,7 @@ public:
     static Audio& instance();
     ~Audio();
 
-    /// False when the machine has no sound output.
+    /// Music that was started before now sounds from its beginning. False when the machine has no sound output.
     bool openDevice();
     void closeDevice();
 

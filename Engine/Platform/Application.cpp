@@ -1,5 +1,6 @@
 #include "Engine/Platform/Application.h"
 
+#include "Engine/Audio/Audio.h"
 #include "Engine/Platform/WindowEvents.h"
 #include "Engine/Scene/Director.h"
 
@@ -57,7 +58,9 @@ bool Application::launch() {
 
 int Application::run() {
     if (!launch()) return EXIT_FAILURE;
+    Audio::instance().openDevice();
     runFrames(*this);
+    Audio::instance().closeDevice();
     Director::instance().setGLView(nullptr);
     return EXIT_SUCCESS;
 }

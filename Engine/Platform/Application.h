@@ -24,8 +24,8 @@ public:
 
     /// False when the delegate fails or leaves the director without a view.
     bool launch();
-    /// Launches, then runs frames in real time until the director ends, the window is closed or the process is asked
-    /// to stop. Returns the exit status.
+    /// Launches, then runs frames in real time, with sound, until the director ends, the window is closed or the
+    /// process is asked to stop. Returns the exit status.
     int run();
 
     /// Each tells the delegate, unless the application is there already.

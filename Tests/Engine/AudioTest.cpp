@@ -70,10 +70,10 @@ TEST_F(AudioTest, MusicAndEffectsMixAtTheirOwnVolumesAndPauseApart) {
     packaged.write("music.wav", wave(8000));
     packaged.write("effect.wav", wave(1000));
     audio.setMusicVolume(0.5F);
+    audio.playMusic("music.wav");
     ASSERT_TRUE(openDevice());
     audio.setEffectsVolume(0.25F);
 
-    audio.playMusic("music.wav");
     audio.playEffect("effect.wav");
     EXPECT_TRUE(comesToPlay(4000 + 250));
 

@@ -19,7 +19,7 @@ namespace {
 constexpr Point kOn{200, 200};
 constexpr Point kBeside{400, 200};
 
-class WidgetTest : public UiTest {
+class ControlTest : public UiTest {
 protected:
     Button* addButton(std::vector<TouchEvent>& heard) {
         Button* const button = addAt(kOn, Button::create("red.png"));
@@ -30,7 +30,7 @@ protected:
     std::vector<TouchEvent> events;
 };
 
-TEST_F(WidgetTest, OnlyAReleaseOnTheButtonIsAClick) {
+TEST_F(ControlTest, OnlyAReleaseOnTheButtonIsAClick) {
     addButton(events);
     input.touchBegan(0, kOn);
     input.touchMoved(0, kBeside);
@@ -45,7 +45,7 @@ TEST_F(WidgetTest, OnlyAReleaseOnTheButtonIsAClick) {
     EXPECT_THAT(events, IsEmpty());
 }
 
-TEST_F(WidgetTest, AButtonThatIsHiddenOrDisabledUnderTheFingerIsNotClicked) {
+TEST_F(ControlTest, AButtonThatIsHiddenOrDisabledUnderTheFingerIsNotClicked) {
     Button* const button = addButton(events);
     input.touchBegan(0, kOn);
     button->setVisible(false);
@@ -58,7 +58,7 @@ TEST_F(WidgetTest, AButtonThatIsHiddenOrDisabledUnderTheFingerIsNotClicked) {
     EXPECT_THAT(events, ElementsAre(Began, Cancelled, Began, Cancelled));
 }
 
-TEST_F(WidgetTest, TheFrontWidgetSwallowsUnlessItIsDisabledOrTakesNoTouches) {
+TEST_F(ControlTest, TheFrontWidgetSwallowsUnlessItIsDisabledOrTakesNoTouches) {
     addButton(events);
     Layout* const cover = add(Layout::create());
     cover->setContentSize({1280, 720});
@@ -74,7 +74,7 @@ TEST_F(WidgetTest, TheFrontWidgetSwallowsUnlessItIsDisabledOrTakesNoTouches) {
     EXPECT_TRUE(reachesTheButton());
 }
 
-TEST_F(WidgetTest, AHandlerMayRemoveItsWidgetAndReplaceItself) {
+TEST_F(ControlTest, AHandlerMayRemoveItsWidgetAndReplaceItself) {
     for (const TouchEvent moment : {Began, Moved, Ended}) {
         const Weak<Button> button = addAt(kOn, Button::create("red.png"));
         button->setTouchHandler(
@@ -92,7 +92,7 @@ TEST_F(WidgetTest, AHandlerMayRemoveItsWidgetAndReplaceItself) {
     EXPECT_THAT(events, ElementsAre(Began, Moved, Ended));
 }
 
-TEST_F(WidgetTest, AButtonShowsItsState) {
+TEST_F(ControlTest, AButtonShowsItsState) {
     Button* const button = addAt(kOn, Button::create("red.png", "green.png", "blue.png"));
     EXPECT_EQ(colorAt(kOn), kRed);
     input.touchBegan(0, kOn);
@@ -109,7 +109,7 @@ TEST_F(WidgetTest, AButtonShowsItsState) {
     EXPECT_THAT(button->children(), IsEmpty());
 }
 
-TEST_F(WidgetTest, AButtonFillsTheSizeItIsGivenAndZoomsWithoutGrowingItsTouchArea) {
+TEST_F(ControlTest, AButtonFillsTheSizeItIsGivenAndZoomsWithoutGrowingItsTouchArea) {
     Button* const button = addAt(kOn, Button::create("red.png"));
     button->setContentSize({200, 100});
     button->setImage(Button::State::Normal, "green.png");
@@ -128,7 +128,7 @@ TEST_F(WidgetTest, AButtonFillsTheSizeItIsGivenAndZoomsWithoutGrowingItsTouchAre
     EXPECT_EQ(colorAt(kOn + Point{103, 0}), kBlack);
 }
 
-TEST_F(WidgetTest, AMissingImageIsOneLineAndChangesNothing) {
+TEST_F(ControlTest, AMissingImageIsOneLineAndChangesNothing) {
     EXPECT_EQ(Button::create("none.png"), nullptr);
     Button* const button = Button::create("red.png");
     EXPECT_FALSE(button->setImage(Button::State::Normal, "none.png"));
@@ -136,7 +136,7 @@ TEST_F(WidgetTest, AMissingImageIsOneLineAndChangesNothing) {
     EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("none.png")));
 }
 
-TEST_F(WidgetTest, ACheckBoxReportsOnlyWhatTheUserChanges) {
+TEST_F(ControlTest, ACheckBoxReportsOnlyWhatTheUserChanges) {
     CheckBox* const box = addAt(kOn, CheckBox::create("red.png", "green.png"));
     std::vector<bool> changes;
     box->setCheckHandler([&](CheckBox*, bool checked) { changes.push_back(checked); });
@@ -150,7 +150,7 @@ TEST_F(WidgetTest, ACheckBoxReportsOnlyWhatTheUserChanges) {
     EXPECT_THAT(changes, ElementsAre(true, false));
 }
 
-TEST_F(WidgetTest, ATextStaysOnItsAnchorAsItGrows) {
+TEST_F(ControlTest, ATextStaysOnItsAnchorAsItGrows) {
     Text* const text = addAt(kOn, Text::create("東", "", 30));
     const float oneCharacter = text->contentSize().width;
     text->setText("東南西北");
@@ -158,7 +158,7 @@ TEST_F(WidgetTest, ATextStaysOnItsAnchorAsItGrows) {
     EXPECT_EQ(text->label().worldBoundingBox().centre(), kOn);
 }
 
-TEST_F(WidgetTest, RichTextWrapsItsElementsAtTheWidthItIsGiven) {
+TEST_F(ControlTest, RichTextWrapsItsElementsAtTheWidthItIsGiven) {
     RichText* const rich = add(RichText::create());
     rich->setAnchor({});
     Sprite* const picture = Sprite::create("red.png");
@@ -176,7 +176,7 @@ TEST_F(WidgetTest, RichTextWrapsItsElementsAtTheWidthItIsGiven) {
     EXPECT_EQ(picture->worldBoundingBox().top(), 300 - 7 * lineHeight);
 }
 
-TEST_F(WidgetTest, AMenuActivatesTheItemOnWhichTheTouchEnds) {
+TEST_F(ControlTest, AMenuActivatesTheItemOnWhichTheTouchEnds) {
     std::string chosen;
     const auto item = [&](Point place, char name) {
         MenuItem* const made = MenuItem::create("red.png", "green.png");

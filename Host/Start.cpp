@@ -1,0 +1,28 @@
+#include "Host/Start.h"
+
+#include "Classes/StartHook.h"
+#include "Engine/Base/Log.h"
+#include "Engine/Platform/Application.h"
+#include "Engine/Storage/Files.h"
+#include "Host/ConfigFile.h"
+
+namespace host {
+
+engine::Application* start(const Options& options, Display display) {
+    try {
+        Deployment::current() = readConfigFile(options.configFile);
+    } catch (const ConfigError& error) {
+        engine::logError("%s", error.what());
+        return nullptr;
+    }
+    if (!engine::Files::instance().setWritableDirectory(options.profile)) {
+        engine::logError("%s: cannot write to the profile directory", options.profile.c_str());
+        return nullptr;
+    }
+    engine::GLView::setOptions({.size = options.size, .offscreen = display == Display::Offscreen});
+
+    onLibraryLoaded();
+    return engine::Application::current();
+}
+
+} // namespace host
