@@ -4,29 +4,29 @@
 #include "GameLib/Platform/PFDefine/Packet.h"
 #include "GameLib/Platform/PFDefine/Record.h"
 
-constexpr WORD MDM_GF_FRAME = 100;
-constexpr WORD SUB_GF_GAME_OPTION = 1;
-constexpr WORD SUB_GF_USER_READY = 2;
-constexpr WORD SUB_GF_USER_CHAT = 10;
-constexpr WORD SUB_GF_EXPRESSION = 11;
-constexpr WORD SUB_GF_TABLE_TALK = 12;
-constexpr WORD SUB_GF_GAME_STATUS = 100;
-constexpr WORD SUB_GF_GAME_SCENE = 101;
-constexpr WORD SUB_GF_LOOKON_STATUS = 102;
-constexpr WORD SUB_GF_SYSTEM_MESSAGE = 200;
-constexpr WORD SUB_GF_ACTION_MESSAGE = 201;
-constexpr WORD SUB_GF_MATCH_WAIT_TIP = 404;
+inline constexpr WORD MDM_GF_FRAME = 100;
+inline constexpr WORD SUB_GF_GAME_OPTION = 1;
+inline constexpr WORD SUB_GF_USER_READY = 2;
+inline constexpr WORD SUB_GF_USER_CHAT = 10;
+inline constexpr WORD SUB_GF_EXPRESSION = 11;
+inline constexpr WORD SUB_GF_TABLE_TALK = 12;
+inline constexpr WORD SUB_GF_GAME_STATUS = 100;
+inline constexpr WORD SUB_GF_GAME_SCENE = 101;
+inline constexpr WORD SUB_GF_LOOKON_STATUS = 102;
+inline constexpr WORD SUB_GF_SYSTEM_MESSAGE = 200;
+inline constexpr WORD SUB_GF_ACTION_MESSAGE = 201;
+inline constexpr WORD SUB_GF_MATCH_WAIT_TIP = 404;
 
 /// The sub commands of this one are each game's own.
-constexpr WORD MDM_GF_GAME = 200;
+inline constexpr WORD MDM_GF_GAME = 200;
 
-constexpr BYTE TALK_VOICE = 0;
-constexpr BYTE TALK_TEXT = 1;
-constexpr BYTE TALK_PHRASE = 2;
-constexpr BYTE TALK_EMOTICON = 3;
+inline constexpr BYTE TALK_VOICE = 0;
+inline constexpr BYTE TALK_TEXT = 1;
+inline constexpr BYTE TALK_PHRASE = 2;
+inline constexpr BYTE TALK_EMOTICON = 3;
 
-constexpr std::size_t TALK_HEAD_SIZE = 134;
-constexpr std::size_t MAX_TALK_VOICE = SIZE_TCP_PAYLOAD - TALK_HEAD_SIZE;
+inline constexpr std::size_t TALK_HEAD_SIZE = 134;
+inline constexpr std::size_t MAX_TALK_VOICE = SIZE_TCP_PAYLOAD - TALK_HEAD_SIZE;
 
 #pragma pack(push, 1)
 

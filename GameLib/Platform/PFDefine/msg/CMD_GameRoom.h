@@ -3,79 +3,79 @@
 
 #include "GameLib/Platform/PFDefine/Record.h"
 
-constexpr WORD INVALID_TABLE = 0xFFFF;
-constexpr WORD INVALID_CHAIR = 0xFFFF;
-constexpr WORD MAX_CHAIR = 100; ///< Of one table.
+inline constexpr WORD INVALID_TABLE = 0xFFFF;
+inline constexpr WORD INVALID_CHAIR = 0xFFFF;
+inline constexpr WORD MAX_CHAIR = 100; ///< Of one table.
 
 // A user's status. From US_SEATED on, the user holds a seat.
-constexpr BYTE US_LEFT = 0;
-constexpr BYTE US_STANDING = 1;
-constexpr BYTE US_SEATED = 2;
-constexpr BYTE US_READY = 3;
-constexpr BYTE US_LOOKON = 4;
-constexpr BYTE US_PLAYING = 5;
-constexpr BYTE US_OFFLINE = 6;
+inline constexpr BYTE US_LEFT = 0;
+inline constexpr BYTE US_STANDING = 1;
+inline constexpr BYTE US_SEATED = 2;
+inline constexpr BYTE US_READY = 3;
+inline constexpr BYTE US_LOOKON = 4;
+inline constexpr BYTE US_PLAYING = 5;
+inline constexpr BYTE US_OFFLINE = 6;
 
-constexpr WORD MDM_GR_LOGON = 1;
-constexpr WORD SUB_GR_ROOM_LOGON = 1;
-constexpr WORD SUB_GR_LOGON_SUCCESS = 100;
-constexpr WORD SUB_GR_LOGON_FAILURE = 101;
-constexpr WORD SUB_GR_LOGON_FINISH = 102;
-constexpr WORD SUB_GR_UPDATE_NOTIFY = 200;
+inline constexpr WORD MDM_GR_LOGON = 1;
+inline constexpr WORD SUB_GR_ROOM_LOGON = 1;
+inline constexpr WORD SUB_GR_LOGON_SUCCESS = 100;
+inline constexpr WORD SUB_GR_LOGON_FAILURE = 101;
+inline constexpr WORD SUB_GR_LOGON_FINISH = 102;
+inline constexpr WORD SUB_GR_UPDATE_NOTIFY = 200;
 
-constexpr WORD MDM_GR_CONFIG = 2;
-constexpr WORD SUB_GR_CONFIG_COLUMN = 100;
-constexpr WORD SUB_GR_CONFIG_SERVER = 101;
-constexpr WORD SUB_GR_CONFIG_PROPERTY = 102;
-constexpr WORD SUB_GR_CONFIG_FINISH = 103;
-constexpr WORD SUB_GR_CONFIG_USER_RIGHT = 104;
+inline constexpr WORD MDM_GR_CONFIG = 2;
+inline constexpr WORD SUB_GR_CONFIG_COLUMN = 100;
+inline constexpr WORD SUB_GR_CONFIG_SERVER = 101;
+inline constexpr WORD SUB_GR_CONFIG_PROPERTY = 102;
+inline constexpr WORD SUB_GR_CONFIG_FINISH = 103;
+inline constexpr WORD SUB_GR_CONFIG_USER_RIGHT = 104;
 
-constexpr WORD MDM_GR_USER = 3;
-constexpr WORD SUB_GR_SIT_DOWN = 3;
-constexpr WORD SUB_GR_STAND_UP = 4;
-constexpr WORD SUB_GR_USER_ENTER = 100;
-constexpr WORD SUB_GR_USER_SCORE = 101;
-constexpr WORD SUB_GR_USER_STATUS = 102;
-constexpr WORD SUB_GR_REQUEST_FAILURE = 103;
-constexpr WORD SUB_GR_USER_CHAT = 201;
-constexpr WORD SUB_GR_EXPRESSION = 202;
-constexpr WORD SUB_GR_WHISPER_CHAT = 203;
-constexpr WORD SUB_GR_WHISPER_EXPRESSION = 204;
-constexpr WORD SUB_GR_PROPERTY_SUCCESS = 301;
-constexpr WORD SUB_GR_PROPERTY_FAILURE = 302;
-constexpr WORD SUB_GR_PROPERTY_MESSAGE = 303;
-constexpr WORD SUB_GR_PROPERTY_EFFECT = 304;
-constexpr WORD SUB_GR_TRUMPET = 305;
-constexpr WORD SUB_GR_GLAD_MESSAGE = 400;
+inline constexpr WORD MDM_GR_USER = 3;
+inline constexpr WORD SUB_GR_SIT_DOWN = 3;
+inline constexpr WORD SUB_GR_STAND_UP = 4;
+inline constexpr WORD SUB_GR_USER_ENTER = 100;
+inline constexpr WORD SUB_GR_USER_SCORE = 101;
+inline constexpr WORD SUB_GR_USER_STATUS = 102;
+inline constexpr WORD SUB_GR_REQUEST_FAILURE = 103;
+inline constexpr WORD SUB_GR_USER_CHAT = 201;
+inline constexpr WORD SUB_GR_EXPRESSION = 202;
+inline constexpr WORD SUB_GR_WHISPER_CHAT = 203;
+inline constexpr WORD SUB_GR_WHISPER_EXPRESSION = 204;
+inline constexpr WORD SUB_GR_PROPERTY_SUCCESS = 301;
+inline constexpr WORD SUB_GR_PROPERTY_FAILURE = 302;
+inline constexpr WORD SUB_GR_PROPERTY_MESSAGE = 303;
+inline constexpr WORD SUB_GR_PROPERTY_EFFECT = 304;
+inline constexpr WORD SUB_GR_TRUMPET = 305;
+inline constexpr WORD SUB_GR_GLAD_MESSAGE = 400;
 
 // The described fields behind a tagUserInfoHead.
-constexpr WORD DTP_GR_NICK_NAME = 10;
-constexpr WORD DTP_GR_GROUP_NAME = 11;
-constexpr WORD DTP_GR_UNDER_WRITE = 12;
+inline constexpr WORD FIELD_GR_NICK_NAME = 10;
+inline constexpr WORD FIELD_GR_GROUP_NAME = 11;
+inline constexpr WORD FIELD_GR_UNDER_WRITE = 12;
 
-constexpr WORD MDM_GR_STATUS = 4;
-constexpr WORD SUB_GR_TABLE_INFO = 100;
+inline constexpr WORD MDM_GR_STATUS = 4;
+inline constexpr WORD SUB_GR_TABLE_INFO = 100;
 
-constexpr WORD MDM_GR_MATCH = 9;
-constexpr WORD SUB_GR_MATCH_FEE = 400;
-constexpr WORD SUB_GR_MATCH_NUM = 401;
-constexpr WORD SUB_GR_MATCH_INFO = 403;
-constexpr WORD SUB_GR_MATCH_WAIT_TIP = 404;
-constexpr WORD SUB_GR_MATCH_RESULT = 405;
-constexpr WORD SUB_GR_MATCH_STATUS = 406;
-constexpr WORD SUB_GR_MATCH_SCORE = 409;
-constexpr WORD SUB_GR_MATCH_NOTICE = 410;
-constexpr WORD SUB_GR_MATCH_SIGN_UP = 411;
+inline constexpr WORD MDM_GR_MATCH = 9;
+inline constexpr WORD SUB_GR_MATCH_FEE = 400;
+inline constexpr WORD SUB_GR_MATCH_NUM = 401;
+inline constexpr WORD SUB_GR_MATCH_INFO = 403;
+inline constexpr WORD SUB_GR_MATCH_WAIT_TIP = 404;
+inline constexpr WORD SUB_GR_MATCH_RESULT = 405;
+inline constexpr WORD SUB_GR_MATCH_STATUS = 406;
+inline constexpr WORD SUB_GR_MATCH_SCORE = 409;
+inline constexpr WORD SUB_GR_MATCH_NOTICE = 410;
+inline constexpr WORD SUB_GR_MATCH_SIGN_UP = 411;
 
-constexpr WORD MDM_GR_SYSTEM = 1000;
-constexpr WORD SUB_GR_SYSTEM_MESSAGE = 1;
+inline constexpr WORD MDM_GR_SYSTEM = 1000;
+inline constexpr WORD SUB_GR_SYSTEM_MESSAGE = 1;
 
 // The bits of a system message's type.
-constexpr WORD SYSTEM_SHOW_TEXT = 0x0001;
-constexpr WORD SYSTEM_SHOW_PROMPT = 0x0002;
-constexpr WORD SYSTEM_CLOSE_ROOM = 0x0100;
-constexpr WORD SYSTEM_CLOSE_GAME = 0x0200;
-constexpr WORD SYSTEM_CLOSE_LINK = 0x0400;
+inline constexpr WORD SYSTEM_SHOW_TEXT = 0x0001;
+inline constexpr WORD SYSTEM_SHOW_PROMPT = 0x0002;
+inline constexpr WORD SYSTEM_CLOSE_ROOM = 0x0100;
+inline constexpr WORD SYSTEM_CLOSE_GAME = 0x0200;
+inline constexpr WORD SYSTEM_CLOSE_LINK = 0x0400;
 
 #pragma pack(push, 1)
 

@@ -8,22 +8,22 @@
 
 class datastream;
 
-constexpr WORD MDM_GR_PRIVATE = 10;
-constexpr WORD SUB_GR_PRIVATE_INFO = 401;
-constexpr WORD SUB_GR_CREATE_PRIVATE = 402;
-constexpr WORD SUB_GR_CREATE_PRIVATE_SUCESS = 403;
-constexpr WORD SUB_GR_JOIN_PRIVATE = 404;
-constexpr WORD SUB_GF_PRIVATE_ROOM_INFO = 405;
-constexpr WORD SUB_GR_PRIVATE_DISMISS = 406; ///< A vote one way, the state of the vote the other.
-constexpr WORD SUB_GF_PRIVATE_END = 407;
-constexpr WORD SUB_GR_AGAIN_PRIVATE = 408;
+inline constexpr WORD MDM_GR_PRIVATE = 10;
+inline constexpr WORD SUB_GR_PRIVATE_INFO = 401;
+inline constexpr WORD SUB_GR_CREATE_PRIVATE = 402;
+inline constexpr WORD SUB_GR_CREATE_PRIVATE_SUCESS = 403;
+inline constexpr WORD SUB_GR_JOIN_PRIVATE = 404;
+inline constexpr WORD SUB_GF_PRIVATE_ROOM_INFO = 405;
+inline constexpr WORD SUB_GR_PRIVATE_DISMISS = 406; ///< A vote one way, the state of the vote the other.
+inline constexpr WORD SUB_GF_PRIVATE_END = 407;
+inline constexpr WORD SUB_GR_AGAIN_PRIVATE = 408;
 
-constexpr int PRIVATE_COUNTERS_PER_CHAIR = 8;
+inline constexpr int PRIVATE_COUNTERS_PER_CHAIR = 8;
 
 // A room number has six digits, of which the first two name its server.
-constexpr int ROOM_NUMBER_DIGITS = 6;
-constexpr int ROOM_NUMBERS_PER_SERVER = 10000;
-constexpr int ROOM_NUMBER_SERVER_BIAS = 10;
+inline constexpr int ROOM_NUMBER_DIGITS = 6;
+inline constexpr int ROOM_NUMBERS_PER_SERVER = 10000;
+inline constexpr int ROOM_NUMBER_SERVER_BIAS = 10;
 
 constexpr int serverOfRoom(int roomNumber) {
     return roomNumber / ROOM_NUMBERS_PER_SERVER - ROOM_NUMBER_SERVER_BIAS;
