@@ -1,0 +1,274 @@
+#include "GameLib/Game/Game/GameManagerBase.h"
+
+#include "Engine/Base/Log.h"
+#include "Engine/Base/Scheduler.h"
+#include "GameLib/Game/Game/UserInfo.h"
+#include "GameLib/Game/Script/GameScriptNet.h"
+#include "GameLib/Game/Script/NoticeMsg.h"
+#include "GameLib/Game/Script/utility.h"
+#include "GameLib/GameNet/JniFun.h"
+#include "GameLib/Kernel/kernel/server/CServerItem.h"
+#include "GameLib/Kernel/kernel/server/IClientKernelSink.h"
+
+#include <utility>
+
+using engine::logInfo;
+
+namespace {
+
+constexpr const char* kUpdateKey = "GameManagerBase";
+
+// In seconds.
+constexpr float kLongestSilence = 15;
+constexpr float kRejoinDelay = 1;
+constexpr float kCloseDelay = 3;
+
+bool showServerText(const char* text) {
+    NoticeMsg::Instance()->ShowTopMsg(utility::a_u8(text));
+    return true;
+}
+
+} // namespace
+
+GameManagerBase::GameManagerBase() : m_room(static_cast<CServerItem&>(*IServerItem::create())) {
+    m_room.SetServerItemSink(this);
+    m_room.SetStringMessageSink(this);
+    engine::Scheduler::instance().schedule(kUpdateKey, this, [this](float dt) { upDataTime(dt); });
+}
+
+GameManagerBase::~GameManagerBase() {
+    m_room.SetServerItemSink(nullptr);
+    m_room.SetStringMessageSink(nullptr);
+    m_room.IntermitConnect(true);
+    IServerItem::destory();
+    engine::Scheduler::instance().unschedule(kUpdateKey, this);
+}
+
+bool GameManagerBase::connectGameServer(CGameServerItem* server) {
+    logInfo("GameManagerBase::connectGameServer");
+    if (m_room.IsService()) disconnectServer();
+
+    logInfo("GameManagerBase::connectGameServer connectServer");
+    m_server = server;
+    connectServer();
+    RestTick();
+    return true;
+}
+
+bool GameManagerBase::connectGameServerByServerID(int serverId) {
+    if (CGameServerItem* server = SearchGameServer(serverId)) connectGameServer(server);
+    return true;
+}
+
+bool GameManagerBase::connectGameServerByKindID(WORD kind, WORD serverType) {
+    CGameServerItem* const server = CServerListData::shared()->getGameServerByKind(kind, serverType);
+    if (VERIFY(server, "GameManager::connectGameServerByKindID")) connectGameServer(server);
+    return true;
+}
+
+void GameManagerBase::connectServer() {
+    if (m_room.IsService() || m_room.GetServiceStatus() == enServiceStatus::Connecting) return;
+    if (!VERIFY(m_server)) return;
+    RestTick();
+    loadGameBaseData(m_server->m_GameServer.wKindID);
+    m_room.ConnectServer(m_server, 0, 0);
+}
+
+void GameManagerBase::disconnectServer() {
+    m_room.IntermitConnect(true);
+}
+
+void GameManagerBase::StartGameReconnect() {
+    disconnectServer();
+    rejoin();
+}
+
+CGameServerItem* GameManagerBase::SearchGameServer(int serverId) {
+    return CServerListData::shared()->SearchGameServer(static_cast<WORD>(serverId));
+}
+
+int GameManagerBase::getActServerID() const {
+    return m_server ? m_server->m_GameServer.wServerID : UserInfo::kNoServer;
+}
+
+bool GameManagerBase::IsPrivateGame() const {
+    return m_server && m_server->IsPrivateRoom();
+}
+
+SCORE GameManagerBase::getGameDiFen() const {
+    return m_server ? m_server->m_GameServer.lBaseScore : 0;
+}
+
+void GameManagerBase::upDataTime(float dt) {
+    if (!m_server) return;
+    if (m_room.IsService() && !m_reconnecting) m_silentSeconds += dt;
+    if (m_silentSeconds <= kLongestSilence) return;
+
+    m_silentSeconds = 0;
+    NoticeMsg::Instance()->ShowNoticeMsgByScript("NetReconnectError");
+    m_reconnecting = true;
+    StartGameReconnect();
+}
+
+void GameManagerBase::RestTick() {
+    m_reconnecting = false;
+    m_silentSeconds = 0;
+}
+
+void GameManagerBase::onEventTCPSocketError(int /*code*/) {
+    if (m_room.IsInGame()) TimeManager::Instance()->addCerterTimeCB(&GameManagerBase::closeClinet, this, kCloseDelay);
+    rejoinSoon();
+}
+
+void GameManagerBase::closeClinet() {
+    m_room.OnGFGameClose(0);
+    rejoinSoon();
+}
+
+void GameManagerBase::rejoinSoon() {
+    TimeManager::Instance()->removeByFun(&GameManagerBase::rejoin, this);
+    TimeManager::Instance()->addCerterTimeCB(&GameManagerBase::rejoin, this, kRejoinDelay);
+}
+
+void GameManagerBase::rejoin() {
+    UserInfo::Instance()->checkInGameServer();
+}
+
+bool GameManagerBase::BackKey() {
+    return m_room.BackKey();
+}
+
+void GameManagerBase::applicationWillEnterForeground() {
+    logInfo("GameManagerBase::applicationWillEnterForeground");
+    logInfo("GameManagerBase::StartGameReconnect");
+    StartGameReconnect();
+    if (auto* scripts = GameScriptNet::InstanceBase()) scripts->OnGetConfig();
+}
+
+void GameManagerBase::OnGRLogonSuccess(const void* data, int size) {
+    logInfo("GameManager::OnGRLogonSuccess");
+    const auto rights = readExact<CMD_GR_LogonSuccess>(data, size);
+    if (!rights) return;
+    UserInfo::Instance()->setUserRight(rights->dwUserRight);
+    UserInfo::Instance()->setMasterRight(rights->dwMasterRight);
+    RestTick();
+}
+
+void GameManagerBase::OnGRLogonFinish() {
+    logInfo("GameManager::OnGRLogonFinish");
+    m_reconnecting = false;
+    TimeManager::Instance()->removeByFun(&GameManagerBase::closeClinet, this);
+
+    const IClientUserItem* me = m_room.GetMeUserItem();
+    if (me && me->GetUserStatus() >= US_SEATED) {
+        if (!StartGame()) m_room.OnGFGameClose(1);
+        return;
+    }
+    UserInfo::Instance()->setPrivateInGameServerID(UserInfo::kNoServer);
+    // The seat was lost while the link was down, and nothing else would close the table that is still on the screen.
+    if (m_room.IsInGame()) {
+        m_room.OnGFGameClose(0);
+        return;
+    }
+    CB_GameLogonFinsh();
+}
+
+void GameManagerBase::CB_GameLogonFinsh() {
+    if (!m_room.PerformQuickSitDown()) NoticeMsg::Instance()->ShowTopMsgByScript("RoomFull");
+}
+
+void GameManagerBase::OnGRUpdateNotify(BYTE /*mustUpdate*/, const std::string& address) {
+    NoticeMsg::Instance()->ShowTopMsg("Update");
+    JniFun::showWebView(address);
+}
+
+bool GameManagerBase::StartGame() {
+    logInfo("GameManager::StartGame");
+    CreateKernel();
+    return true;
+}
+
+void GameManagerBase::CreateKernel() {
+    logInfo("GameManager::CreateKernel");
+    IClientKernelSink* const game = m_server ? CreateGame(m_server->m_GameServer.wKindID) : nullptr;
+    if (!game) {
+        disconnectServer();
+        return;
+    }
+    game->clearInfo();
+    game->OnGameServerItem(m_server);
+    m_room.SetClientKernelSink(game);
+    m_room.OnGFGameReady();
+    UserInfo::Instance()->setPrivateInGameServerID(getActServerID());
+}
+
+bool GameManagerBase::InsertNormalString(const char* text) {
+    return showServerText(text);
+}
+
+bool GameManagerBase::InsertSystemString(const char* text) {
+    return showServerText(text);
+}
+
+bool GameManagerBase::InsertPromptString(const char* text, int /*buttonType*/) {
+    return showServerText(text);
+}
+
+bool GameManagerBase::InsertSystemStringScript(const char* key) {
+    NoticeMsg::Instance()->ShowTopMsgByScript(key);
+    return true;
+}
+
+// The remaining events only leave a line in the log.
+
+void GameManagerBase::onGRRequestFailure(const std::string& /*text*/) {
+    logInfo("GameManager::onGRRequestFailure");
+}
+
+void GameManagerBase::OnGRLogonFailure(long /*code*/, const std::string& /*text*/) {
+    logInfo("GameManager::OnGRLogonFailure");
+}
+
+void GameManagerBase::OnGRConfigColumn() {
+    logInfo("GameManager::OnGRConfigColumn");
+}
+
+void GameManagerBase::OnGRConfigServer() {
+    logInfo("GameManager::OnGRConfigServer");
+}
+
+void GameManagerBase::OnGRConfigProperty() {
+    logInfo("GameManager::OnGRConfigProperty");
+}
+
+void GameManagerBase::OnGRConfigUserRight() {
+    logInfo("GameManager::OnGRConfigUserRight");
+}
+
+void GameManagerBase::OnGRConfigFinish() {
+    logInfo("GameManager::OnGRConfigFinish");
+}
+
+void GameManagerBase::OnGRUserEnter(IClientUserItem* /*item*/) {
+    logInfo("GameManager::OnGRUserEnter");
+}
+
+void GameManagerBase::OnGRUserUpdate(IClientUserItem* /*item*/) {
+    logInfo("GameManager::OnGRUserUpdate");
+}
+
+void GameManagerBase::OnGRUserDelete(IClientUserItem* /*item*/) {
+    logInfo("GameManager::OnGRUserDelete");
+}
+
+void GameManagerBase::OnGFUserInvite(const std::string& /*text*/) {
+    logInfo("GameManager::OnGFUserInvite");
+}
+
+void GameManagerBase::OnGFUserInviteFailure(const std::string& /*text*/) {
+    logInfo("GameManager::OnGFUserInviteFailure");
+}
+
+void GameManagerBase::OnGFServerClose(const std::string& /*text*/) {
+    logInfo("ServerScene::OnGFServerClose");
+}
