@@ -2,6 +2,7 @@
 
 #include "Classes/LumoGame.h"
 #include "Engine/Scene/Director.h"
+#include "GameLib/Game/Game/GameManagerBase.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -36,8 +37,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
 void AppDelegate::applicationDidEnterBackground() {
     Director::instance().stopAnimation();
+    if (auto* manager = GameManagerBase::pInstanceBase()) manager->applicationDidEnterBackground();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
     Director::instance().startAnimation();
+    if (auto* manager = GameManagerBase::pInstanceBase()) manager->applicationWillEnterForeground();
 }

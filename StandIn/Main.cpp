@@ -9,7 +9,13 @@
 namespace {
 
 constexpr double kSlowestPace = 60;
-constexpr int kSeats = 4;
+
+void printStandingRooms(const standin::RoomServer& server) {
+    const auto& rooms = server.game().standingRooms;
+    for (std::size_t index = 0; index < rooms.size(); ++index) {
+        engine::logInfo("Room %u is open: %s", server.standingNumber(index), rooms[index].label.c_str());
+    }
+}
 
 int serve(int argc, char** argv) {
     standin::Options options;
@@ -28,12 +34,14 @@ int serve(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--humans", options.humans, "The seats of a room that are kept for people")
         ->type_name("N")
-        ->check(CLI::Range(1, kSeats))
+        ->check(CLI::Range(1, int{standin::kChairCount}))
         ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     options.pace = standin::Seconds(pace);
 
     standin::Servers servers(options);
+    for (const auto& server : servers.roomServers())
+        printStandingRooms(*server);
     // From inside the loop, so that whoever has seen the file can stop the servers cleanly.
     servers.loop().after({}, [&] {
         standin::writeConfig(servers.deployment(), configFile);

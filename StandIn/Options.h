@@ -1,7 +1,7 @@
 // How a run of the stand-in plays.
 #pragma once
 
-#include "StandIn/Net/EventLoop.h"
+#include "StandIn/Room/Dealer.h"
 
 namespace standin {
 
@@ -9,6 +9,8 @@ struct Options {
     std::uint32_t seed = 0; ///< Of the walls, the dice and the bots.
     Seconds pace{0.8};      ///< How long a bot thinks.
     int humans = 1;         ///< The seats of a room that are kept for people.
+    Seconds voteTime{60};   ///< How long a vote to dismiss a room stays open.
+    std::vector<GameKind> games{};
 };
 
 } // namespace standin

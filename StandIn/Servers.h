@@ -4,6 +4,7 @@
 #include "GameLib/Platform/Deployment.h"
 #include "StandIn/Options.h"
 #include "StandIn/Plaza/PlazaServer.h"
+#include "StandIn/Room/RoomServer.h"
 #include "StandIn/Web/WebServices.h"
 
 namespace standin {
@@ -19,6 +20,8 @@ public:
     EventLoop& loop() { return m_loop; }
     State& state() { return m_state; }
     PlazaServer& plaza() { return m_plaza; }
+    /// One for each game of the options, in their order.
+    const std::vector<std::unique_ptr<RoomServer>>& roomServers() const { return m_roomServers; }
     const WebServices& web() const { return m_web; }
 
 private:
@@ -28,6 +31,7 @@ private:
     State m_state;
     WebServices m_web;
     PlazaServer m_plaza;
+    std::vector<std::unique_ptr<RoomServer>> m_roomServers;
 };
 
 } // namespace standin

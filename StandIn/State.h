@@ -29,7 +29,8 @@ struct Account {
     std::string channel;
     std::string location;
     std::string phoneNumber;
-    WORD serverId = 0; ///< The room server that holds a seat for the user; 0 for none.
+    WORD serverId = 0;    ///< The room server that holds a seat for the user; 0 for none.
+    DWORD roomNumber = 0; ///< The room of that seat.
     std::vector<CMD_GP_BackSellOderItem> sales;
 };
 

@@ -1,10 +1,10 @@
 #include "GameLib/Game/Game/GameBase.h"
 
+#include "Engine/Base/Log.h"
 #include "GameLib/Game/Game/GameManagerBase.h"
 #include "GameLib/Game/Game/ScenceManagerBase.h"
 #include "GameLib/Game/Game/UserInfo.h"
 #include "GameLib/Game/Script/PopScence.h"
-#include "GameLib/Game/Script/ScriptData.h"
 #include "GameLib/Game/Script/utility.h"
 #include "GameLib/Game/Yub/YubMask.h"
 #include "GameLib/Kernel/kernel/server/IServerItem.h"
@@ -12,8 +12,7 @@
 #include <limits>
 
 GameBase::GameBase(DWORD variant, DWORD optionMask)
-    : m_individualMission(ScriptData<std::string>("address").Value().c_str(), ScriptData<int>("Port").Value()),
-      m_variant(variant), m_optionMask(optionMask) {
+    : m_individualMission(plazaAddress(), plazaPort()), m_variant(variant), m_optionMask(optionMask) {
     m_individualMission.setMissionSink(this);
 }
 

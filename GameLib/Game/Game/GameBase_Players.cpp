@@ -150,7 +150,7 @@ void GameBase::getPoolPlayerInfo(DWORD userId) {
         return;
     }
     if (m_individualCache.size() > kIndividualCacheLimit) m_individualCache.clear();
-    m_individualMission.query(userId);
+    m_individualMission.query(static_cast<int>(userId));
 }
 
 void GameBase::onGPAccountInfoHttpIP(const TAG_UserIndividual* info) {
@@ -160,14 +160,14 @@ void GameBase::onGPAccountInfoHttpIP(const TAG_UserIndividual* info) {
     if (tagUserInfo* user = player->GetUserInfo()) {
         user->dwStarTotal = info->dwInfoValue1;
         user->dwStarCount = info->dwInfoValue2;
-        setFieldText(user->szUserIP, info->strIP);
+        setFieldText(user->szUserIP, info->strUserIP);
         setFieldText(user->szHeadHttp, info->strHeadHttp);
-        setFieldText(user->szGPS, info->strGPS);
+        setFieldText(user->szGPS, info->strGps);
     }
     player->upPlayerInfo();
 
     // An incomplete answer is not kept, so that it is asked for again.
-    if (info->strIP.empty() || info->strHeadHttp.empty()) return;
+    if (info->strUserIP.empty() || info->strHeadHttp.empty()) return;
     const auto cached = std::ranges::find(m_individualCache, info->dwUserID, &TAG_UserIndividual::dwUserID);
     if (cached != m_individualCache.end()) {
         *cached = *info;

@@ -49,7 +49,7 @@ bool GameManagerBase::connectGameServer(CGameServerItem* server) {
     if (m_room.IsService()) disconnectServer();
 
     logInfo("GameManagerBase::connectGameServer connectServer");
-    m_server = server;
+    m_currentServer = server;
     connectServer();
     RestTick();
     return true;
@@ -68,10 +68,10 @@ bool GameManagerBase::connectGameServerByKindID(WORD kind, WORD serverType) {
 
 void GameManagerBase::connectServer() {
     if (m_room.IsService() || m_room.GetServiceStatus() == enServiceStatus::Connecting) return;
-    if (!VERIFY(m_server)) return;
+    if (!VERIFY(m_currentServer)) return;
     RestTick();
-    loadGameBaseData(m_server->m_GameServer.wKindID);
-    m_room.ConnectServer(m_server, 0, 0);
+    loadGameBaseData(m_currentServer->m_server.wKindID);
+    m_room.ConnectServer(m_currentServer, 0, 0);
 }
 
 void GameManagerBase::disconnectServer() {
@@ -88,19 +88,19 @@ CGameServerItem* GameManagerBase::SearchGameServer(int serverId) {
 }
 
 int GameManagerBase::getActServerID() const {
-    return m_server ? m_server->m_GameServer.wServerID : UserInfo::kNoServer;
+    return m_currentServer ? m_currentServer->m_server.wServerID : UserInfo::kNoServer;
 }
 
 bool GameManagerBase::IsPrivateGame() const {
-    return m_server && m_server->IsPrivateRoom();
+    return m_currentServer && m_currentServer->IsPrivateRoom();
 }
 
 SCORE GameManagerBase::getGameDiFen() const {
-    return m_server ? m_server->m_GameServer.lBaseScore : 0;
+    return m_currentServer ? m_currentServer->m_server.lBaseScore : 0;
 }
 
 void GameManagerBase::upDataTime(float dt) {
-    if (!m_server) return;
+    if (!m_currentServer) return;
     if (m_room.IsService() && !m_reconnecting) m_silentSeconds += dt;
     if (m_silentSeconds <= kLongestSilence) return;
 
@@ -190,13 +190,13 @@ bool GameManagerBase::StartGame() {
 
 void GameManagerBase::CreateKernel() {
     logInfo("GameManager::CreateKernel");
-    IClientKernelSink* const game = m_server ? CreateGame(m_server->m_GameServer.wKindID) : nullptr;
+    IClientKernelSink* const game = m_currentServer ? CreateGame(m_currentServer->m_server.wKindID) : nullptr;
     if (!game) {
         disconnectServer();
         return;
     }
     game->clearInfo();
-    game->OnGameServerItem(m_server);
+    game->OnGameServerItem(m_currentServer);
     m_room.SetClientKernelSink(game);
     m_room.OnGFGameReady();
     UserInfo::Instance()->setPrivateInGameServerID(getActServerID());

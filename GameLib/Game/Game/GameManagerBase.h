@@ -89,15 +89,6 @@ public:
     void HeartTick() override { RestTick(); }
     void onEventTCPSocketError(int code) override;
 
-    // IServerListDataSink
-
-    void OnGameItemFinish() override {}
-    void OnGameKindFinish(WORD /*kind*/) override {}
-    void OnGameItemUpdateFinish() override {}
-    void OnGameItemInsert(CGameListItem* /*item*/) override {}
-    void OnGameItemUpdate(CGameListItem* /*item*/) override {}
-    void OnGameItemDelete(CGameListItem* /*item*/) override {}
-
     // IStringMessageSink
 
     bool InsertUserEnter(const char* /*nickname*/) override { return true; }
@@ -117,7 +108,7 @@ private:
     void rejoin();
 
     CServerItem& m_room;
-    CGameServerItem* m_server = nullptr;
+    CGameServerItem* m_currentServer = nullptr;
     bool m_reconnecting = false; ///< The watchdog has fired, and rests until the server is heard again.
     float m_silentSeconds = 0;
 };

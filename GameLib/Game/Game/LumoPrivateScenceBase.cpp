@@ -4,7 +4,6 @@
 #include "GameLib/Game/Game/UserInfo.h"
 #include "GameLib/Game/Script/NoticeMsg.h"
 #include "GameLib/Game/Script/PopScence.h"
-#include "GameLib/Game/Script/ScriptData.h"
 #include "GameLib/Game/Script/utility.h"
 #include "GameLib/Game/Widget/WidgetFun.h"
 #include "GameLib/Kernel/kernel/server/IServerItem.h"
@@ -22,8 +21,7 @@ void sendPrivate(WORD sub, const T& record) {
 
 } // namespace
 
-LumoPrivateScenceBase::LumoPrivateScenceBase()
-    : m_noticeMission(ScriptData<std::string>("address").Value().c_str(), ScriptData<int>("Port").Value()) {
+LumoPrivateScenceBase::LumoPrivateScenceBase() : m_noticeMission(plazaAddress(), plazaPort()) {
     if (VERIFY(IServerItem::get())) IServerItem::get()->SetServerPrivateSink(this);
     m_noticeMission.setMissionSink(this);
     UserInfo::Instance()->addLoginSucessCB(this, &LumoPrivateScenceBase::LogonSucess);
@@ -59,10 +57,10 @@ CGameServerItem* LumoPrivateScenceBase::getGameServerByKind(WORD kind, WORD serv
     CGameServerItem* best = nullptr;
     auto position = list->GetServerItemMapBegin();
     while (CGameServerItem* item = list->EmunGameServerItem(position)) {
-        const tagGameServer& server = item->m_GameServer;
+        const tagGameServer& server = item->m_server;
         if (server.wKindID != kind || (serverType != SERVER_TYPE_ANY && server.wServerType != serverType)) continue;
         if (utility::haveInVector(m_sleepingPorts, server.wServerPort)) continue;
-        if (!best || server.dwOnLineCount < best->m_GameServer.dwOnLineCount) best = item;
+        if (!best || server.dwOnLineCount < best->m_server.dwOnLineCount) best = item;
     }
     return best;
 }
@@ -121,13 +119,14 @@ void LumoPrivateScenceBase::Button_DismissPrivateNot(engine::RefCounted* /*sende
 }
 
 void LumoPrivateScenceBase::ReqNotEnterServerID() {
-    m_noticeMission.query(kSleepingNotice);
+    m_noticeMission.PublicNotice(kSleepingNotice);
 }
 
 void LumoPrivateScenceBase::onGPPublicNoticeResult(const std::string& key, int code, const char* text) {
     if (key != kSleepingNotice || code != 0) return;
     m_sleepingPorts.clear();
-    for (const std::string& port : utility::split(text, ":")) m_sleepingPorts.push_back(utility::parseInt(port));
+    for (const std::string& port : utility::split(text, ":"))
+        m_sleepingPorts.push_back(utility::parseInt(port));
 }
 
 void LumoPrivateScenceBase::OnSocketSubPrivateInfo(const CMD_GR_Private_Info* info) {

@@ -1,7 +1,7 @@
 #include "GameLib/Game/Game/UserInfo.h"
 
-#include "Engine/Base/Log.h"
 #include "Engine/Storage/Settings.h"
+#include "GameLib/Game/Game/GameManagerBase.h"
 #include "GameLib/Platform/PFKernel/CServerListData.h"
 
 #include <algorithm>
@@ -66,7 +66,7 @@ void UserInfo::setPrivateInGameServerID(int serverId) {
 void UserInfo::checkInGameServer() {
     const int serverId = engine::Settings::instance().integer(kInGameServerKey, kNoServer);
     if (!CServerListData::shared()->SearchGameServer(static_cast<WORD>(serverId))) return;
-    engine::logInfo("returning to game server %d", serverId);
+    if (auto* manager = GameManagerBase::InstanceBase()) manager->connectGameServerByServerID(serverId);
 }
 
 void UserInfo::ReqInGameInServer() {

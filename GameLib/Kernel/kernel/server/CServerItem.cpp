@@ -51,9 +51,9 @@ bool CServerItem::SetClientKernelSink(IClientKernelSink* sink) {
 }
 
 bool CServerItem::SetServerAttribute(CGameServerItem* server, WORD option, DWORD wideOption) {
-    m_gameServer = server->m_GameServer;
+    m_gameServer = server->m_server;
     // Of a kind that the plaza has not listed, only the id is known.
-    m_gameKind = server->m_pGameKindItem ? server->m_pGameKindItem->m_GameKind : tagGameKind{};
+    m_gameKind = server->m_kindItem ? server->m_kindItem->m_kind : tagGameKind{};
     m_gameKind.wKindID = m_gameServer.wKindID;
 
     m_serverAttribute.wKindID = m_gameServer.wKindID;

@@ -16,7 +16,7 @@ struct tagFindTable {
     bool bOneNull = false; ///< Exactly one chair is free.
     bool bTwoNull = false;
     bool bAllNull = false;
-    bool bNotFull = false; ///< Some chairs are free and some taken.
+    bool bNotFull = false;    ///< Some chairs are free and some taken.
     bool bFilterPass = false; ///< Skips locked tables.
     WORD wStartTableID = 0;
     WORD wResultTableID = INVALID_TABLE;

@@ -125,8 +125,8 @@ bool CServerItem::OnSocketMainMatch(int sub, const void* data, int size) {
 
     if (sub == SUB_GR_MATCH_SCORE) {
         CGlobalUserInfo* const user = CGlobalUserInfo::GetInstance();
-        user->GetGlobalUserData()->lUserScore = readPadded<CMD_GR_MatchScore>(data, size).lScore;
-        user->upPlayerInfo();
+        user->setScores(readPadded<CMD_GR_MatchScore>(data, size).lScore, user->getUserInsure());
+        CGlobalUserInfo::upPlayerInfo();
     }
     return true;
 }

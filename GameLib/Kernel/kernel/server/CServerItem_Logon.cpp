@@ -103,7 +103,8 @@ bool CServerItem::OnSocketSubConfigServer(const void* data, int size) {
 }
 
 bool CServerItem::OnSocketMainStatus(int sub) {
-    if (sub == SUB_GR_TABLE_INFO) engine::logInfo("CServerItem::OnSocketSubStatusTableInfo(void* data, int dataSize)\n");
+    if (sub == SUB_GR_TABLE_INFO)
+        engine::logInfo("CServerItem::OnSocketSubStatusTableInfo(void* data, int dataSize)\n");
     return true;
 }
 

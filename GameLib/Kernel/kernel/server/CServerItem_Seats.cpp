@@ -100,7 +100,8 @@ bool CServerItem::PerformQuickSitDown() {
     if (isPlayingOrAway()) showPrompt("InGame");
 
     // Company comes before an empty table.
-    tagFindTable find{.bOneNull = true, .bTwoNull = m_tables.GetChairCount() != 2, .bNotFull = true, .bFilterPass = true};
+    tagFindTable find{
+        .bOneNull = true, .bTwoNull = m_tables.GetChairCount() != 2, .bNotFull = true, .bFilterPass = true};
     if (!searchNextTable(find)) {
         find.bTwoNull = true;
         find.bAllNull = true;

@@ -61,9 +61,9 @@ std::span<char> textField(tagUserInfo& info, WORD type) {
 
 void readTexts(CRecvPacketHelper fields, tagUserInfo& info) {
     tagDataDescribe describe;
-    for (auto text = fields.GetText(describe); describe.wDataType != DTP_NULL; text = fields.GetText(describe)) {
+    for (const void* data = fields.GetData(describe); describe.wDataType != DTP_NULL; data = fields.GetData(describe)) {
         const std::span<char> field = textField(info, describe.wDataType);
-        if (describe.wDataSize > 0 && describe.wDataSize <= field.size()) setFieldText(field, text);
+        if (data && describe.wDataSize <= field.size()) setFieldText(field, trailingText(data, describe.wDataSize, 0));
     }
 }
 
@@ -74,13 +74,10 @@ SCORE addChange(SCORE total, SCORE before, SCORE after) {
 }
 
 void bookScoreChange(const IClientUserItem& me, const tagUserScore& old) {
-    auto* const totals = CGlobalUserInfo::GetInstance()->GetUserInsureInfo();
-    totals->lUserScore = addChange(totals->lUserScore, old.lScore, me.GetUserScore());
-    totals->lUserInsure = addChange(totals->lUserInsure, old.lInsure, me.GetUserInsure());
-
-    tagGlobalUserData* const user = CGlobalUserInfo::GetInstance()->GetGlobalUserData();
-    user->lUserScore = totals->lUserScore;
-    user->lUserInsure = totals->lUserInsure;
+    CGlobalUserInfo* const user = CGlobalUserInfo::GetInstance();
+    const tagUserInsureInfo totals = *user->GetUserInsureInfo();
+    user->setScores(addChange(totals.lUserScore, old.lScore, me.GetUserScore()),
+                    addChange(totals.lUserInsure, old.lInsure, me.GetUserInsure()));
 }
 
 } // namespace
