@@ -122,7 +122,8 @@ TEST_F(PlazaTest, AnOrderIsCreditedOnce) {
     const standin::Account& account = addAccount("买家");
     logOn(account);
     const auto shop = make<CGPShopInfoMission>();
-    for (const char* payment : {"first", "second", "first"}) shop->UpShopOder({account.userId, 1, 600, payment, "", "", ""});
+    for (const char* payment : {"first", "second", "first"})
+        shop->UpShopOder({account.userId, 1, 600, payment, "", "", ""});
     shop->GetShopInfoList();
     EXPECT_THAT(answers(1), ElementsAre("shop"));
     EXPECT_EQ(account.roomCards, 120);
@@ -150,8 +151,8 @@ TEST_F(PlazaTest, BattleRecordsAreListedNewestFirstAndAlwaysFitAPacket) {
     mission->GetPrivateRandChildRecord(3);
     mission->GetPrivateRandTotalRecord(99);
     mission->GetPrivateRandTotalRecord(last);
-    EXPECT_THAT(answers(5), ElementsAre("rooms 3 1", "room 110001: 1=a 2=b", "hand 3=c", "room 0:",
-                                        "room 110003: 4= 5=" + longReplay));
+    EXPECT_THAT(answers(5), ElementsAre("rooms 3 1", "room 110001: 1=a 2=b", "hand 3=c",
+                                        "room 0:", "room 110003: 4= 5=" + longReplay));
 }
 
 TEST_F(PlazaTest, TheNoticesThatTheLobbyAsksForExist) {
@@ -159,8 +160,9 @@ TEST_F(PlazaTest, TheNoticesThatTheLobbyAsksForExist) {
     for (const char* key : {"LUMO_KESH_NOTICE", "QUON_SHOP_TXT", "DownLoadHttp", "SleepServer", "Other"}) {
         mission->PublicNotice(key);
     }
-    EXPECT_THAT(answers(5), ElementsAre(StartsWith("LUMO_KESH_NOTICE 0 欢迎"), StartsWith("QUON_SHOP_TXT 0 购买"),
-                                        StartsWith("DownLoadHttp 0 https://"), "SleepServer 0 ", StartsWith("Other 1")));
+    EXPECT_THAT(answers(5),
+                ElementsAre(StartsWith("LUMO_KESH_NOTICE 0 欢迎"), StartsWith("QUON_SHOP_TXT 0 购买"),
+                            StartsWith("DownLoadHttp 0 https://"), "SleepServer 0 ", StartsWith("Other 1")));
 }
 
 TEST_F(PlazaTest, AMalformedRequestClosesTheConnection) {
@@ -168,7 +170,8 @@ TEST_F(PlazaTest, AMalformedRequestClosesTheConnection) {
     CCallMission mission("Test", plazaAddress(), plazaPort());
     for (const auto& request : requests) {
         log.clear();
-        mission.addLinkCallFun([&] { mission.send(request[0], request[1], std::string(128, '\0').data(), request[2]); });
+        mission.addLinkCallFun(
+            [&] { mission.send(request[0], request[1], std::string(128, '\0').data(), request[2]); });
         mission.start();
         ASSERT_TRUE(runUntil([&] { return log.contains("Test:onEventTCPSocketError"); })) << request[1];
         EXPECT_TRUE(log.contains("the plaza cannot read"));

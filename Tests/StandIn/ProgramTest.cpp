@@ -3,9 +3,10 @@
 #include "Tests/Support/Net/MissionLog.h"
 #include "Tests/Support/Net/StandInTest.h"
 
+#include <gmock/gmock.h>
+
 #include <csignal>
 #include <filesystem>
-#include <gmock/gmock.h>
 
 namespace fs = std::filesystem;
 

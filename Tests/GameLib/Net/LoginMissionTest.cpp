@@ -46,8 +46,9 @@ protected:
 };
 
 TEST_F(LoginMissionTest, ARegistrationFollowsARefusedLogonOnTheSameConnection) {
-    EXPECT_EQ(logOn(), (Message{1, 2, fromHex("d0070000") + zeros(33) + padded("s3cret", 33) + padded("WeiXin42", 32) +
-                                          fromHex("0300 0000")}));
+    EXPECT_EQ(logOn(), (Message{1, 2,
+                                fromHex("d0070000") + zeros(33) + padded("s3cret", 33) + padded("WeiXin42", 32) +
+                                    fromHex("0300 0000")}));
     server.sendBytes(1, 101, fromHex("03000000 b2bb"));
     ASSERT_TRUE(runUntil([&] { return !events.empty(); }));
     EXPECT_THAT(events, ElementsAre("3 不"));
@@ -57,8 +58,9 @@ TEST_F(LoginMissionTest, ARegistrationFollowsARefusedLogonOnTheSameConnection) {
     setFieldText(request.szPassword, "0ther");
     setFieldText(request.szNickName, "小明");
     mission.registerServer(request);
-    EXPECT_EQ(server.receive(), (Message{1, 3, fromHex("d0070000") + zeros(33) + padded("0ther", 33) + zeros(36) +
-                                                   padded("WeiXin42", 32) + padded("小明", 32) + zeros(67) + "\3"}));
+    EXPECT_EQ(server.receive(), (Message{1, 3,
+                                         fromHex("d0070000") + zeros(33) + padded("0ther", 33) + zeros(36) +
+                                             padded("WeiXin42", 32) + padded("小明", 32) + zeros(67) + "\3"}));
     EXPECT_EQ(server.connections(), 1);
     EXPECT_STREQ(user.szPassword, "0ther");
     EXPECT_FALSE(log.contains("s3cret") || log.contains("0ther"));
@@ -67,7 +69,8 @@ TEST_F(LoginMissionTest, ARegistrationFollowsARefusedLogonOnTheSameConnection) {
 TEST_F(LoginMissionTest, TheAnswerFillsTheUserAndTheServerList) {
     logOn();
     std::string nickname;
-    for (int i = 0; i < 15; ++i) nickname += fromHex("c2e9"); // 麻, which takes three bytes in UTF-8.
+    for (int i = 0; i < 15; ++i)
+        nickname += fromHex("c2e9"); // 麻, which takes three bytes in UTF-8.
     server.sendBytes(1, 100,
                      fromHex("0100 02000000 03000000") + zeros(12) + fromHex("04000000 00000000 05000000 06") +
                          fromHex("f9ffffffffffffff 0800000001000000 02 00") + std::string(32, 'a') + nickname);
@@ -82,8 +85,10 @@ TEST_F(LoginMissionTest, TheAnswerFillsTheUserAndTheServerList) {
     server.sendBytes(2, 104, gameServer("0100") + gameServer("0200"));
     server.sendBytes(2, 105, match("0100 0b000000") + match("6300 0c000000") + match("0200 0d000000"));
     server.sendBytes(1, 106, fromHex("0100 0c000000 00000000  0200 0d000000 00000000  0100"));
-    for (const int sub : {100, 300, 301, 302, 200}) server.send(2, sub);
-    for (const int sub : {103, 107, 102}) server.send(1, sub);
+    for (const int sub : {100, 300, 301, 302, 200})
+        server.send(2, sub);
+    for (const int sub : {103, 107, 102})
+        server.send(1, sub);
     awaitClose();
 
     EXPECT_THAT(events, ElementsAre("success", "complete"));
@@ -105,8 +110,8 @@ TEST_F(LoginMissionTest, TheAnswerFillsTheUserAndTheServerList) {
 }
 
 TEST_F(LoginMissionTest, AMessageOfAWrongSizeOrUnknownNumberClosesTheConnection) {
-    const int refused[][3] = {{1, 100, 84},  {1, 101, 3},  {1, 106, 11}, {1, 200, 5}, {1, 999, 0}, {2, 101, 247},
-                              {2, 104, 107}, {2, 105, 98}, {2, 999, 0},  {3, 100, 85}};
+    const int refused[][3] = {{1, 100, 84},  {1, 101, 3},   {1, 106, 11}, {1, 200, 5}, {1, 999, 0},
+                              {2, 101, 247}, {2, 104, 107}, {2, 105, 98}, {2, 999, 0}, {3, 100, 85}};
     for (const auto& [main, sub, size] : refused) {
         SCOPED_TRACE(joinedText(main, '/', sub));
         logOn();

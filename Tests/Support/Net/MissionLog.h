@@ -38,12 +38,14 @@ private:
 
     void onGPBackGameRecordList(const tagPrivateRandTotalRecordList* list) override {
         note("rooms");
-        for (const auto& room : list->kRecord) events.back() += joinedText(' ', room.iRecordID);
+        for (const auto& room : list->kRecord)
+            events.back() += joinedText(' ', room.iRecordID);
     }
     void onGPBackGameTotalRecord(const tagPrivateRandTotalRecord* room) override {
         rooms.push_back(*room);
         note("room ", room->iRoomNum, ':');
-        for (const auto& hand : room->kRecordChild) events.back() += describe(hand);
+        for (const auto& hand : room->kRecordChild)
+            events.back() += describe(hand);
     }
     void onGPBackGameChildRecord(const tagPrivateRandRecordChild* hand) override { note("hand", describe(*hand)); }
 

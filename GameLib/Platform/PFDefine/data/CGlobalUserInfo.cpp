@@ -1,6 +1,6 @@
 #include "GameLib/Platform/PFDefine/data/CGlobalUserInfo.h"
 
-constinit CGlobalUserInfo CGlobalUserInfo::m_pGlobalUserInfo;
+constinit CGlobalUserInfo CGlobalUserInfo::m_instance;
 
 void CGlobalUserInfo::setScores(SCORE score, SCORE insure) {
     m_userData.lUserScore = score;

@@ -54,7 +54,7 @@ public:
     CGlobalUserInfo(const CGlobalUserInfo&) = delete;
     CGlobalUserInfo& operator=(const CGlobalUserInfo&) = delete;
 
-    static CGlobalUserInfo* GetInstance() { return &m_pGlobalUserInfo; }
+    static CGlobalUserInfo* GetInstance() { return m_pGlobalUserInfo; }
 
     tagGlobalUserData* GetGlobalUserData() { return &m_userData; }
     tagIndividualUserData* GetIndividualUserData() { return &m_individualData; }
@@ -95,7 +95,8 @@ public:
 private:
     CGlobalUserInfo() = default;
 
-    static CGlobalUserInfo m_pGlobalUserInfo;
+    static CGlobalUserInfo m_instance;
+    static constexpr CGlobalUserInfo* m_pGlobalUserInfo = &m_instance;
     static inline GlobalUserInfoSink* m_pSink = nullptr;
 
     tagGlobalUserData m_userData{};
