@@ -123,7 +123,11 @@ constexpr auto kRichTextProperties = std::to_array<Property<RichText>>({
 } // namespace
 
 Node* WidgetManager::createWidgetTxt(const WidgetTxt& info) {
-    return Text::create(info.ShowTxt, {}, static_cast<float>(info.FontSize));
+    // A text is centred in its "Dimensions": layouts can ask for "IsLeft", but have no key for the centre.
+    Text* const text = Text::create(info.ShowTxt, {}, static_cast<float>(info.FontSize));
+    text->label().setHorizontalAlignment(HorizontalAlignment::Centre);
+    text->label().setVerticalAlignment(engine::VerticalAlignment::Centre);
+    return text;
 }
 
 void WidgetManager::changeTxtProperty(Node* node, std::string_view key, const std::string& value) {

@@ -86,6 +86,7 @@ TEST_F(WidgetTypeTest, ImageAndTextProperties) {
     EXPECT_EQ(text.contentSize(), (Size{90, 40}));
     EXPECT_EQ(text.label().style().color, (Rgba{1, 2, 3, 255}));
     EXPECT_EQ(text.label().style().outlineWidth, 3);
+    EXPECT_EQ(text.label().style().horizontalAlignment, engine::HorizontalAlignment::Centre);
     EXPECT_THAT(log.errors(), IsEmpty());
 }
 
