@@ -10,6 +10,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -99,8 +100,8 @@ void Settings::load() {
         logError("The settings in %s are damaged; starting without them", path.c_str());
         return;
     }
-    for (auto member = document.MemberBegin(); member != document.MemberEnd(); ++member)
-        if (member->value.IsString()) m_values[textOf(member->name)] = textOf(member->value);
+    for (const auto& member : std::as_const(document).GetObject())
+        if (member.value.IsString()) m_values[textOf(member.name)] = textOf(member.value);
 }
 
 void Settings::save() const {
