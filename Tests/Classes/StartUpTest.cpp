@@ -1,6 +1,7 @@
 #include "Classes/StartHook.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Platform/Application.h"
+#include "GameLib/Game/Game/GameManagerBase.h"
 #include "GameLib/Game/Script/ScriptData.h"
 #include "GameLib/Game/Widget/WidgetFun.h"
 #include "GameLib/Platform/Deployment.h"
@@ -15,6 +16,22 @@ using engine::Point;
 using testing::IsEmpty;
 
 namespace {
+
+/// Notes whether frames were running each time it was told of the life cycle.
+class WatchingManager : public GameManagerBase {
+public:
+    IClientKernelSink* CreateGame(WORD /*kind*/) override { return nullptr; }
+    void loadGameBaseData(WORD /*kind*/) override {}
+    void applicationDidEnterBackground() override { note("background"); }
+    void applicationWillEnterForeground() override { note("foreground"); }
+
+    std::vector<std::string> heard;
+
+private:
+    void note(const std::string& event) {
+        heard.push_back(event + (Director::instance().isAnimating() ? ", running" : ", stopped"));
+    }
+};
 
 class StartUp : public testing::Test {
 protected:
@@ -78,6 +95,14 @@ TEST_F(StartUp, NoTimePassesInTheBackground) {
     engine::Application::current()->enterForeground();
     EXPECT_TRUE(Director::instance().isAnimating());
     EXPECT_THAT(log.errors(), IsEmpty());
+}
+
+TEST_F(StartUp, TheGameManagerHearsOfTheLifeCycleAfterTheFrameLoop) {
+    launch();
+    const WatchingManager& manager = *new WatchingManager;
+    engine::Application::current()->enterBackground();
+    engine::Application::current()->enterForeground();
+    EXPECT_THAT(manager.heard, testing::ElementsAre("background, stopped", "foreground, running"));
 }
 
 TEST_F(LayoutCheck, ReloadingPicksUpEditedFiles) {
