@@ -3,8 +3,10 @@
 #include "Classes/StartHook.h"
 #include "Engine/Base/Log.h"
 #include "Engine/Platform/Application.h"
+#include "Engine/Platform/Browser.h"
 #include "Engine/Storage/Files.h"
 #include "Host/ConfigFile.h"
+#include "Host/DesktopNative.h"
 
 namespace host {
 
@@ -20,6 +22,7 @@ engine::Application* start(const Options& options, Display display) {
         return nullptr;
     }
     engine::GLView::setOptions({.size = options.size, .offscreen = display == Display::Offscreen});
+    static DesktopNative native(options.user, display == Display::Window ? engine::openInBrowser : nullptr);
 
     onLibraryLoaded();
     return engine::Application::current();

@@ -13,6 +13,13 @@
 
 #include <gmock/gmock.h>
 
+/// The main skin and the script values, as the client reads them at start-up.
+inline void loadPackagedScripts() {
+    WidgetSkinXMLparse{"Script/LumoWidgetSkin.xml"};
+    for (const char* suffix : {"", "Str", "Same"})
+        ScriptXMLparse{std::string("Script/LumoScriptValue") + suffix + ".xml"};
+}
+
 class WidgetTest : public SceneTest {
 protected:
     /// Provides pictures for small skins, so that their tests do not hang on the packaged art.
@@ -20,13 +27,6 @@ protected:
         engine::Image({16, 16}).savePng(files.path("small.png"));
         engine::Image({64, 64}).savePng(files.path("large.png"));
         engine::Image({64, 64}).savePng(files.path("other.png"));
-    }
-
-    /// The main skin and the script values, as the client reads them at start-up.
-    static void loadPackagedScripts() {
-        WidgetSkinXMLparse{"Script/LumoWidgetSkin.xml"};
-        for (const char* suffix : {"", "Str", "Same"})
-            ScriptXMLparse{std::string("Script/LumoScriptValue") + suffix + ".xml"};
     }
 
     /// Each of these takes the elements of a file without its root element.
