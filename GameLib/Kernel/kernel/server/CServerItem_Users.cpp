@@ -60,10 +60,9 @@ std::span<char> textField(tagUserInfo& info, WORD type) {
 }
 
 void readTexts(CRecvPacketHelper fields, tagUserInfo& info) {
-    tagDataDescribe describe;
-    for (const void* data = fields.GetData(describe); describe.wDataType != DTP_NULL; data = fields.GetData(describe)) {
-        const std::span<char> field = textField(info, describe.wDataType);
-        if (data && describe.wDataSize <= field.size()) setFieldText(field, trailingText(data, describe.wDataSize, 0));
+    while (const auto described = fields.GetText()) {
+        const std::span<char> field = textField(info, described->type);
+        if (described->size > 0 && described->size <= field.size()) setFieldText(field, described->text);
     }
 }
 
