@@ -45,7 +45,7 @@ private:
 template <std::size_t Count>
 std::optional<std::array<float, Count>> parseNumbers(std::string text) {
     const auto isSeparator = [](char c) { return c == '{' || c == '}' || c == ','; };
-    std::ranges::replace_if(text, isSeparator, ' ');
+    std::replace_if(text.begin(), text.end(), isSeparator, ' ');
     std::istringstream stream(text);
     std::array<float, Count> numbers{};
     for (float& number : numbers)

@@ -55,17 +55,6 @@ PixelSize firstWindowSize(const ViewOptions& options) {
     return {roundTo(width * scale), roundTo(height * scale)};
 }
 
-struct VideoSystem {
-    VideoSystem() = default;
-    VideoSystem(const VideoSystem&) = delete;
-    VideoSystem& operator=(const VideoSystem&) = delete;
-    ~VideoSystem() {
-        if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-
-    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-};
-
 } // namespace
 
 struct GLView::Surface {
@@ -88,7 +77,6 @@ struct GLView::Surface {
         return result;
     }
 
-    VideoSystem video;
     SdlPointer<SDL_Window, SDL_DestroyWindow> window;
     SdlPointer<void, SDL_GL_DeleteContext> context;
 };
@@ -114,14 +102,17 @@ bool GLView::ensureOpen() {
 
 std::unique_ptr<GLView::Surface> GLView::openSurface() const {
     setHints(m_options.offscreen);
-    auto surface = std::make_unique<Surface>();
-    if (!surface->video.started || hasFallenBackOffscreen()) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || hasFallenBackOffscreen()) {
         logError("Cannot open a window: there is no display");
         return nullptr;
     }
 
     const Application* const application = Application::current();
     requestContext(application ? application->surfaceAttributes() : SurfaceAttributes{});
+    // The driver stays loaded until the process ends: unloading it would leak what it holds in its globals.
+    SDL_GL_LoadLibrary(nullptr);
+
+    auto surface = std::make_unique<Surface>();
     const auto [width, height] = firstWindowSize(m_options);
     surface->window.reset(SDL_CreateWindow(m_name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                            height,
