@@ -38,11 +38,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
 void AppDelegate::applicationDidEnterBackground() {
     Director::instance().stopAnimation();
     if (auto* manager = GameManagerBase::pInstanceBase()) manager->applicationDidEnterBackground();
-    if (auto* manager = GameManagerBase::pInstanceBase()) manager->applicationDidEnterBackground();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
     Director::instance().startAnimation();
-    if (auto* manager = GameManagerBase::pInstanceBase()) manager->applicationWillEnterForeground();
     if (auto* manager = GameManagerBase::pInstanceBase()) manager->applicationWillEnterForeground();
 }
