@@ -21,6 +21,9 @@ add_compile_options(
 set(MAHJONG_SANITIZERS "" CACHE STRING "The value of -fsanitize, or empty for none")
 if(MAHJONG_SANITIZERS)
     add_compile_options(-fsanitize=${MAHJONG_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        add_compile_options(-fsanitize-ignorelist=${CMAKE_CURRENT_LIST_DIR}/sanitizer-ignorelist.txt)
+    endif()
     add_link_options(-fsanitize=${MAHJONG_SANITIZERS})
 endif()
 
