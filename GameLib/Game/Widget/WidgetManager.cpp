@@ -142,6 +142,10 @@ void WidgetManager::clearWidgetSkin() {
     m_templates.clear();
 }
 
+void WidgetManager::clearWidgetSkin(const WidgetInfo* info) {
+    std::erase_if(m_templates, [info](const auto& entry) { return entry.second.get() == info; });
+}
+
 Node* WidgetManager::createWidget(std::string_view name, Node* parent) {
     return createWidget(Instance()->getWidgetInfo(name), parent);
 }

@@ -32,8 +32,9 @@ public:
     void addWidgetInfo(const std::shared_ptr<WidgetInfo>& info);
     /// Null, after a failed check, for an unknown name. The flag has no effect.
     const WidgetInfo* getWidgetInfo(std::string_view name, bool flag = true) const;
-    /// Forgets every template. Widgets that exist keep theirs.
+    /// Forgets every template, or one with its children. Widgets that exist keep theirs.
     void clearWidgetSkin();
+    void clearWidgetSkin(const WidgetInfo* info);
 
     // Widgets
 
