@@ -38,8 +38,10 @@ void ActionRunner::stopAll(const Node* target) {
     stopIf([=](const Run& run) { return run.target == target; });
 }
 
-bool ActionRunner::isRunningOn(const Node* target) const {
-    return std::ranges::any_of(m_runs, [=](const Run& run) { return run.target == target && !run.over; });
+bool ActionRunner::isRunningOn(const Node* target, std::optional<int> tag) const {
+    return std::ranges::any_of(m_runs, [=](const Run& run) {
+        return run.target == target && !run.over && (!tag || run.action->tag() == *tag);
+    });
 }
 
 void ActionRunner::finish(Run& run) {

@@ -5,6 +5,7 @@
 #include "Engine/Scene/Node.h"
 
 #include <deque>
+#include <optional>
 
 namespace engine {
 
@@ -17,7 +18,7 @@ public:
     void start(Action* action, Node* target);
     void stopByTag(const Node* target, int tag);
     void stopAll(const Node* target);
-    bool isRunningOn(const Node* target) const;
+    bool isRunningOn(const Node* target, std::optional<int> tag = std::nullopt) const;
 
     void update(float dt);
 

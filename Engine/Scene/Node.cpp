@@ -165,6 +165,10 @@ bool Node::hasRunningActions() const {
     return ActionRunner::instance().isRunningOn(this);
 }
 
+bool Node::hasRunningAction(int tag) const {
+    return ActionRunner::instance().isRunningOn(this, tag);
+}
+
 void Node::stopSubtreeActions() {
     stopAllActions();
     for (const Strong<Node>& node : partsAndChildren())

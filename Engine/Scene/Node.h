@@ -105,6 +105,7 @@ public:
     void stopActionByTag(int tag);
     void stopAllActions();
     bool hasRunningActions() const;
+    bool hasRunningAction(int tag) const;
 
     /// Whether update() is called in every frame that the node spends in the scene.
     void setUpdatesEveryFrame(bool enabled);

@@ -1,0 +1,147 @@
+// Building, showing and resetting the table.
+#include "GameLib/Game/Game/XZDD/XZDDGameScence.h"
+
+#include "GameLib/Game/Game/XZDD/XZDDSoundFun.h"
+#include "GameLib/Game/Script/ScriptXMLparse.h"
+#include "GameLib/Game/Script/utility.h"
+#include "GameLib/Game/Widget/WidgetFun.h"
+#include "GameLib/Game/Widget/WidgetScenceXMLparse.h"
+
+#include <algorithm>
+
+using engine::Node;
+
+namespace {
+
+constexpr TalkPanel::Names kTalkNames{"LumoMJGameTalkListItem", "LumoMJButton_BiaoQing", "GameXZDD/Talk/EE",
+                                      XZDDSoundFun::getDefineSound};
+
+} // namespace
+
+XZDDGameScence::XZDDGameScence(int variant, DWORD optionMask)
+    : MahjongTable(static_cast<DWORD>(variant), optionMask, MahjongSeat::kRaisedY), m_talk(*this, kTalkNames) {
+    init();
+}
+
+bool XZDDGameScence::init() {
+    if (!GameBase::init()) return false;
+    const WidgetScenceXMLparse table("GameXZDD/xml/XZDDGameScence.xml", this);
+    const ScriptXMLparse texts("GameXZDD/xml/ScriptValueStr.xml");
+    if (Node* parent = widget("GameTypeScenceNode"); VERIFY(parent))
+        const WidgetScenceXMLparse controls("GameXZDD/xml/GameScence_THJ.xml", parent);
+
+    m_talk.init();
+    initPrivate();
+    for (int view = 0; view < MAX_PLAYER; ++view) {
+        m_pPlayer[static_cast<std::size_t>(view)] =
+            std::make_unique<XZDDPlayer>(view, widget("Player" + std::to_string(view)), *this);
+    }
+    m_pLocal = &seatView(0);
+
+    bindButton("XZDDButton_GameExit", this, &GameBase::Button_ExitGameBase);
+    initButton();
+    initNet();
+    initTouch();
+    initSetButton();
+    defaultState();
+    return true;
+}
+
+void XZDDGameScence::initSetButton() {
+    m_settings.init("XZDD_Button_GameSet", "XZDD_Button_HideSet");
+}
+
+void XZDDGameScence::EnterScence() {
+    WidgetFun::setVisible(this, "PrivateInfo", false);
+    hideAndCancelShow(widget("PrivateEndPlane"));
+    hideIfPresent(this, {"GameTalkPlane"});
+    WidgetFun::setVisible(this, "GameXZDDPlane", true);
+    defaultState();
+    for (const auto& seat : m_pPlayer)
+        seat->PlayerLeave();
+    XZDDSoundFun::playBackMusic("csmj.mp3");
+    WidgetFun::setVisible(this, "MenuNode", true);
+}
+
+void XZDDGameScence::HideAll() {
+    WidgetFun::setVisible(this, "GameXZDDPlane", false);
+    defaultPrivateState();
+    defaultRecordState();
+    defaultMaster(false);
+    // Whatever would have played or chosen for the local player.
+    TimeManager::Instance()->removeByPoint(this);
+    killClock("ActPlayerLastTime");
+
+    if (Node* totals = widget("PrivateEndPlane"); waitsToShow(totals)) {
+        hideAndCancelShow(totals);
+        totals->setVisible(true);
+    }
+}
+
+bool XZDDGameScence::IsInGame() {
+    return WidgetFun::isWidgetVisble(this, "GameXZDDPlane");
+}
+
+void XZDDGameScence::ExitGame() {
+    XZDDSoundFun::stopBackMusic();
+    GameBase::ExitGame();
+}
+
+void XZDDGameScence::defaultState() {
+    dropHeldCard();
+    m_nGameState = XZDD_STATE_FREE;
+    for (const auto& seat : m_pPlayer) {
+        seat->defaultState();
+        seat->EndGame();
+    }
+    // Dice that are still rolling would apply their swap to the next hand.
+    killClock("SaiZiNode");
+    setWidgetsVisible(this,
+                      {"TimeNode", "LastCardNode", "FreeStateNode", "SaiZiNode", "SelfActionNode", "GameResoult1",
+                       "GameResoult2", "GameRoomUserInfo", "ExchangeCardNode"},
+                      false);
+    hideIfPresent(this, {"GameSetPlane"});
+    defaultPrivateState();
+    defaultRecordState();
+    defaultMaster(true);
+}
+
+void XZDDGameScence::setGameType(int type) {
+    if (VERIFY(type == 0 || type == 1)) m_iGameType = type;
+}
+
+void XZDDGameScence::showBanker() {
+    if (XZDDPlayer* banker = namedPlayer(m_iBankerUser)) banker->setZhuang();
+}
+
+void XZDDGameScence::showHints() {
+    if (HaveOptionRule(OPTION_TING_HINTS)) m_pLocal->showTingCard();
+}
+
+void XZDDGameScence::showRoomUserInfo(int viewIndex) {
+    if (viewIndex < 0 || viewIndex >= MAX_PLAYER) return;
+    const XZDDPlayer& seat = seatView(viewIndex);
+    Node* card = widget("GameRoomUserInfo");
+    WidgetFun::setText(card, "RoomUser_name", seat.GetNickName());
+    WidgetFun::setText(card, "RoomUser_ID", seat.GetUserID());
+    WidgetFun::setText(card, "RoomUser_Gold", seat.GetUserScore());
+    WidgetFun::setVisible(card, "RoomUser_gender0", seat.GetGender() == 0);
+    WidgetFun::setVisible(card, "RoomUser_gender1", seat.GetGender() != 0);
+}
+
+void XZDDGameScence::onGPAccountInfoHttpIP(const TAG_UserIndividual* info) {
+    GameBase::onGPAccountInfoHttpIP(info);
+    if (HaveOptionRule(XZDD_OPTION_WARN_NEARBY)) colourNamesByDistance();
+    m_replay.showHead(info->dwUserID, info->strHeadHttp);
+}
+
+void XZDDGameScence::colourNamesByDistance() {
+    for (const auto& seat : m_pPlayer) {
+        if (!seat->GetUserInfo()) continue;
+        const std::string place = seat->GetGPS();
+        const bool suspect = place.empty() || std::ranges::any_of(m_pPlayer, [&](const auto& other) {
+                                 return other != seat && utility::isGPS100In(other->GetGPS(), place);
+                             });
+        WidgetFun::setTextColor(seat->getPlayerNode(), "Name", suspect ? "255 0 0" : "255 255 255");
+    }
+}
