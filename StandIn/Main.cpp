@@ -1,5 +1,6 @@
 #include "Engine/Base/Log.h"
 #include "StandIn/ConfigWriter.h"
+#include "StandIn/Games.h"
 #include "StandIn/Servers.h"
 
 #include <CLI/CLI.hpp>
@@ -20,6 +21,7 @@ void printStandingRooms(const standin::RoomServer& server) {
 int serve(int argc, char** argv) {
     standin::Options options;
     options.seed = std::random_device()();
+    options.games = standin::allGames();
     double pace = options.pace.count();
     std::string configFile;
 

@@ -3,6 +3,7 @@
 
 #include "StandIn/Room/Dealer.h"
 
+#include <algorithm>
 #include <map>
 
 class FakeTable : public standin::Table {
@@ -22,6 +23,15 @@ public:
     bool runNextTimer();
     /// Moves the clock on, and runs the timers that fall due on the way.
     void advance(Seconds time);
+
+    /// The record of the last such message to the chair.
+    template <class Record>
+    std::optional<Record> last(Chair chair, WORD sub) const {
+        const auto found = std::find_if(sent.rbegin(), sent.rend(), [&](const Message& message) {
+            return message.chair == chair && message.sub == sub;
+        });
+        return found != sent.rend() ? found->payload.template as<Record>() : std::nullopt;
+    }
 
     void send(Chair chair, WORD sub, const standin::Payload& payload) override {
         sent.push_back({chair, sub, payload});

@@ -1,0 +1,58 @@
+// Waits for the players' moves, and has them made for bots and for people in trusteeship. A person whose time runs
+// out, at the table or away from it, goes into trusteeship until they ask to leave it.
+#pragma once
+
+#include "StandIn/Room/Dealer.h"
+
+#include <optional>
+
+namespace standin {
+
+/// What the clients count down from.
+inline constexpr Seconds kTurnTime{30};
+inline constexpr Seconds kOfferTime{15};
+
+/// A game message as a client would send it.
+struct Move {
+    WORD sub = 0;
+    Payload payload;
+};
+
+class Autopilot {
+public:
+    using MakeMove = std::function<void(Chair chair)>;
+    using AnnounceTrustee = std::function<void(Chair chair, bool trustee)>;
+
+    Autopilot(Table& table, MakeMove makeMove, AnnounceTrustee announce)
+        : m_table(table), m_makeMove(std::move(makeMove)), m_announce(std::move(announce)) {}
+
+    /// For a new hand, in which everyone plays for themselves again.
+    void reset();
+
+    /// Starts the chair's time, anew if it is running.
+    void await(Chair chair, Seconds limit);
+    bool awaits(Chair chair) const { return m_seats.at(chair).limit.has_value(); }
+    bool awaitsAnyone() const;
+    void stopAwaiting(Chair chair);
+    void stopAwaitingAll();
+
+    bool isTrustee(Chair chair) const { return m_seats.at(chair).trustee; }
+    /// Announces a change. A move that is awaited gets its full time again.
+    void setTrustee(Chair chair, bool trustee);
+
+private:
+    struct Seat {
+        bool trustee = false;
+        std::optional<Seconds> limit; ///< Set while a move is awaited.
+        Table::TimerId timer = 0;
+    };
+
+    bool playsItself(Chair chair) const { return m_table.isBot(chair) || isTrustee(chair); }
+
+    Table& m_table;
+    MakeMove m_makeMove;
+    AnnounceTrustee m_announce;
+    ByChair<Seat> m_seats;
+};
+
+} // namespace standin
