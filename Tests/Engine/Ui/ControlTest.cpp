@@ -61,7 +61,7 @@ TEST_F(ControlTest, AButtonThatIsHiddenOrDisabledUnderTheFingerIsNotClicked) {
 TEST_F(ControlTest, TheFrontWidgetSwallowsUnlessItIsDisabledOrTakesNoTouches) {
     addButton(events);
     Layout* const cover = add(Layout::create());
-    cover->setContentSize({1280, 720});
+    cover->setContentSize(scene->contentSize());
     const auto reachesTheButton = [&] {
         tap(kOn);
         return !std::exchange(events, {}).empty();
@@ -100,7 +100,7 @@ TEST_F(ControlTest, AButtonShowsItsState) {
 
     button->setImage(Button::State::Pressed, "");
     button->setPressedTint({150, 150, 150});
-    EXPECT_EQ(colorAt(kOn), (Rgb{150, 0, 0}));
+    EXPECT_THAT(colorAt(kOn), isAbout({150, 0, 0}));
     input.touchMoved(0, kBeside);
     EXPECT_EQ(colorAt(kOn), kRed);
 

@@ -28,12 +28,6 @@ protected:
         }
     }
 
-    static std::vector<Rgba> pixels() {
-        colorAt({});
-        const Image frame = Director::instance().snapshot().value();
-        return {frame.pixels().begin(), frame.pixels().end()};
-    }
-
     std::vector<std::string> heard;
     const Strong<EditBox> box = addAt({200, 200}, EditBox::create({200, 50}, NineSlice::create("blue.png")));
 };
@@ -75,7 +69,7 @@ TEST_F(EditBoxTest, EditingEndsWithoutAReturnWhenTheUserTurnsAway) {
     const std::function<void()> ways[] = {
         [&] { press({KeyCode::Back}); },
         [&] {
-            tap(Point{600, 600});
+            tap(Point{600, 300});
         },
         [&] { box->setVisible(false); },
         [&] { box->removeFromParent(); },
@@ -93,7 +87,8 @@ TEST_F(EditBoxTest, EditingEndsWithoutAReturnWhenTheUserTurnsAway) {
 TEST_F(EditBoxTest, ALongTextScrollsInsideTheBoxAndAPasswordIsNotShown) {
     const auto shown = [&](const std::string& text) {
         box->setText(text);
-        return pixels();
+        draw();
+        return std::vector(frame().pixels().begin(), frame().pixels().end());
     };
     const std::string filler(40, 'm');
     EXPECT_TRUE(shown("東" + filler) == shown("西" + filler));
