@@ -93,7 +93,8 @@ bool Files::write(const std::string& path, std::string_view bytes) {
     std::string temporary = path + ".XXXXXX";
     const int descriptor = ::mkstemp(temporary.data());
     if (descriptor < 0) return false;
-    const bool complete = writeAll(descriptor, bytes) && ::fdatasync(descriptor) == 0;
+    // No waiting for the disk: a slider stores its value in every frame that it moves.
+    const bool complete = writeAll(descriptor, bytes);
     if (::close(descriptor) == 0 && complete && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
     ::unlink(temporary.c_str());
     return false;

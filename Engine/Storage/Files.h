@@ -29,7 +29,7 @@ public:
     /// All the bytes of the file.
     std::optional<std::string> read(std::string_view name) const;
 
-    /// Replaces the file in one step, so that a crash leaves its old or its new content. Only its owner can read it.
+    /// Replaces the file in one step, so that a kill leaves its old or its new content. Only its owner can read it.
     static bool write(const std::string& path, std::string_view bytes);
 
 private:
