@@ -1,5 +1,6 @@
 #include "Classes/LumoGame.h"
 
+#include "Classes/ClientLumo_Kesh/Scene/LumoScenceManager.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Ui/Menu.h"
@@ -90,11 +91,14 @@ bool LumoGame::init() {
 }
 
 void LumoGame::update(float /*dt*/) {
-    if (m_testsLayout) return;
+    if (m_testsLayout || LumoScenceManager::pInstance()) return;
+    const auto* lobby = new LumoScenceManager(this);
+    WindowInfo::Instance()->changWinSize(lobby->getRootNode());
 }
 
 void LumoGame::onKeyReleased(engine::KeyCode key) {
     if (key != engine::KeyCode::Back && key != engine::KeyCode::Backspace) return;
+    if (auto* lobby = LumoScenceManager::pInstance()) lobby->BackKey();
 }
 
 void LumoGame::ExitGame() {

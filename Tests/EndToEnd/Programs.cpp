@@ -1,11 +1,12 @@
 #include "Tests/EndToEnd/Programs.h"
 
+#include "Tests/Support/LogCapture.h"
+
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
-#include <thread>
 
 namespace {
 
@@ -39,12 +40,7 @@ std::vector<std::string> WatchedProgram::takeErrors() {
 }
 
 std::string WatchedProgram::lastWords() const {
-    constexpr std::size_t kLineCount = 80;
-    const std::vector<std::string> lines = logLines();
-    std::string text = "\nThe log of " + m_program + " ends:";
-    for (std::size_t i = lines.size() - std::min(lines.size(), kLineCount); i < lines.size(); ++i)
-        text += "\n  " + lines[i];
-    return text;
+    return endOfLog(m_program, logLines());
 }
 
 StandInServers::StandInServers(const std::vector<std::string>& options)
@@ -71,25 +67,6 @@ std::string DrivenClient::answer(const std::string& command) {
     auto line = m_process.readLine();
     if (!line) throw std::runtime_error(command + ": no answer" + lastWords());
     return std::move(*line);
-}
-
-std::string DrivenClient::run(const std::string& command) {
-    constexpr std::string_view kOkWithValue = "ok ";
-    const std::string line = answer(command);
-    if (line.starts_with(kOkWithValue)) return line.substr(kOkWithValue.size());
-    if (line != "ok") throw std::runtime_error(command + ": " + line + lastWords());
-    return {};
-}
-
-bool DrivenClient::runUntil(const std::function<bool()>& condition, float seconds) {
-    constexpr std::chrono::duration<float> kFrameTime(1.0F / 60);
-    for (auto framesLeft = std::lround(seconds / kFrameTime.count()); !condition(); --framesLeft) {
-        if (framesLeft <= 0) return false;
-        const auto start = std::chrono::steady_clock::now();
-        run("frames 1");
-        std::this_thread::sleep_for(kFrameTime - (std::chrono::steady_clock::now() - start));
-    }
-    return true;
 }
 
 bool DrivenClient::exits() {

@@ -2,14 +2,14 @@
 //
 //     StandInServers servers;
 //     DrivenClient client(servers.configFile());
-//     client.run("wait Button_Start");
-//     client.run("tap Button_Start");
+//     client.signIn();
+//     client.run("tap Button_HomeHead");
 //
 // Whatever a test asserts besides, it fails when either program logs an error or does not exit cleanly.
 #pragma once
 
-#include "Tests/EndToEnd/WidgetTree.h"
 #include "Tests/Support/ChildProcess.h"
+#include "Tests/Support/SteeredClient.h"
 
 class WatchedProgram {
 public:
@@ -42,21 +42,15 @@ public:
 };
 
 /// `mahjong-drive`, with an empty profile unless the options name one.
-class DrivenClient : private TempDirectory, public WatchedProgram {
+class DrivenClient : private TempDirectory, public WatchedProgram, public SteeredClient {
 public:
     explicit DrivenClient(const std::string& configFile, const std::vector<std::string>& options = {});
 
-    /// The driver's answer as it stands. Throws when there is none, which ends the test.
-    std::string answer(const std::string& command);
-    /// The value of an answer that is "ok". Throws for any other.
-    std::string run(const std::string& command);
-
-    bool shows(const std::string& name) { return answer("wait " + name + " 0") == "ok"; }
-    std::string text(const std::string& name) { return run("text " + name); }
-    WidgetTree tree(const std::string& name = {}) { return WidgetTree::parse(run("tree " + name)); }
-
-    /// Runs frames in real time, as `wait` does, until the condition holds. False when the game time runs out first.
-    bool runUntil(const std::function<bool()>& condition, float seconds = 30);
+    /// Throws when there is none, which ends the test.
+    std::string answer(const std::string& command) override;
     /// Whether the client has ended by itself, or soon does.
     bool exits();
+
+private:
+    std::vector<std::string> clientLog() const override { return logLines(); }
 };

@@ -50,3 +50,11 @@ void LogCapture::clear() {
     m_errors.clear();
     m_failedChecks = 0;
 }
+
+std::string endOfLog(const std::string& owner, const std::vector<std::string>& lines) {
+    constexpr std::size_t kLineCount = 80;
+    std::string text = "\nThe log of " + owner + " ends:";
+    for (std::size_t i = lines.size() - std::min(lines.size(), kLineCount); i < lines.size(); ++i)
+        text += "\n  " + lines[i];
+    return text;
+}

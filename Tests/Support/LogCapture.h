@@ -28,3 +28,6 @@ private:
     int m_failedChecks = 0;
     engine::LogSink m_previous;
 };
+
+/// The last lines of a log, to go with a failure.
+std::string endOfLog(const std::string& owner, const std::vector<std::string>& lines);

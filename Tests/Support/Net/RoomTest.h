@@ -7,18 +7,15 @@
 
 class RoomTest : public StandInTest {
 protected:
-    /// The heartbeats keep time with the frames, so that the client's clock may run as fast as it likes.
     explicit RoomTest(const standin::Options& options);
-    ~RoomTest() override;
 
     /// That of the game with this index in the options.
     standin::RoomServer& roomServer(std::size_t game = 0) { return *servers.roomServers().at(game); }
-    /// The room in which the user holds a seat. Throws, which ends the test, when there is none.
-    standin::Room& myRoom();
+    standin::Room& myRoom() { return roomOf(servers, me); }
 
     standin::Account& me = addAccount("小明");
     RoomClient client{scene};
 
 private:
-    float m_sinceHeartbeat = 0;
+    FrameHeartbeats m_heartbeats{servers};
 };

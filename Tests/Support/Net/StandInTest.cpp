@@ -1,5 +1,6 @@
 #include "Tests/Support/Net/StandInTest.h"
 
+#include "Engine/Base/Scheduler.h"
 #include "GameLib/Game/Script/ScriptData.h"
 #include "GameLib/Platform/PFKernel/CGPLoginMission.h"
 
@@ -9,6 +10,27 @@ void installDeployment(const Deployment& deployment) {
         std::visit([&](const auto& value) { ScriptDataManager::getInterface()->setValue(entry.first, value); },
                    entry.second);
     }
+}
+
+standin::Room& roomOf(const standin::Servers& servers, const standin::Account& user) {
+    for (const auto& server : servers.roomServers()) {
+        if (standin::Room* room = server->roomOf(user.userId)) return *room;
+    }
+    throw std::logic_error("the user holds no seat");
+}
+
+FrameHeartbeats::FrameHeartbeats(const standin::Servers& servers) {
+    engine::Scheduler::instance().schedule("heartbeats", this, [this, &servers](float dt) {
+        m_sinceLast += dt;
+        if (m_sinceLast < 1) return;
+        m_sinceLast = 0;
+        for (const auto& server : servers.roomServers())
+            server->sendHeartbeats();
+    });
+}
+
+FrameHeartbeats::~FrameHeartbeats() {
+    engine::Scheduler::instance().unschedule("heartbeats", this);
 }
 
 StandInTest::StandInTest(const standin::Options& options) : servers(options) {

@@ -7,6 +7,22 @@
 /// Makes it the deployment of this process, with its script values.
 void installDeployment(const Deployment& deployment);
 
+/// The room in which the user holds a seat. Throws, which ends the test, when there is none.
+standin::Room& roomOf(const standin::Servers& servers, const standin::Account& user);
+
+/// While it exists, the room servers' heartbeats keep time with the frames, so that the client's clock may run as fast
+/// as it likes.
+class FrameHeartbeats {
+public:
+    explicit FrameHeartbeats(const standin::Servers& servers);
+    FrameHeartbeats(const FrameHeartbeats&) = delete;
+    FrameHeartbeats& operator=(const FrameHeartbeats&) = delete;
+    ~FrameHeartbeats();
+
+private:
+    float m_sinceLast = 0;
+};
+
 class StandInTest : public NetTest {
 protected:
     /// By default the bots do not think, and the deals are always the same.

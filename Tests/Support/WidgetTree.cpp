@@ -1,4 +1,4 @@
-#include "Tests/EndToEnd/WidgetTree.h"
+#include "Tests/Support/WidgetTree.h"
 
 #include <rapidjson/document.h>
 

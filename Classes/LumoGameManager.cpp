@@ -1,0 +1,62 @@
+#include "Classes/LumoGameManager.h"
+
+#include "Classes/ClientLumo_Kesh/Game/BrelMJGameScence.h"
+#include "Classes/ClientLumo_Kesh/Scene/LumoScenceManager.h"
+#include "GameLib/Game/Game/XZDD/XZDDGameScence.h"
+#include "GameLib/Game/Script/ScriptData.h"
+#include "GameLib/Platform/PFDefine/DF.h"
+
+namespace {
+
+constexpr std::string_view kXzddKindKey = "XZDDKindID";
+constexpr int kGameVersion = 0x06060003;
+constexpr const char* kGameName = "Game";
+
+constexpr int kTableVariant = BrelMJGameScence::kVariantTHJ;
+constexpr DWORD kTableOptions = 1U << OPTION_ROOM_SCORE | 1U << OPTION_RETURN_HOME | 1U << OPTION_TING_HINTS;
+
+template <class Table>
+IClientKernelSink* enterTable() {
+    Table* const table = Table::pInstance();
+    if (table) table->EnterScence();
+    return table;
+}
+
+} // namespace
+
+LumoGameManager::LumoGameManager() {
+    initGame();
+}
+
+void LumoGameManager::initGame() {
+    LumoScenceManager* const lobby = LumoScenceManager::Instance();
+    lobby->addGameNode(new BrelMJGameScence(kTableVariant, kTableOptions));
+
+    if (!ScriptDataManager::getInterface()->haveValue<int>(kXzddKindKey)) return;
+    m_xzddKind = ScriptData<int>(kXzddKindKey).Value();
+    lobby->addGameNode(new XZDDGameScence(kTableVariant, kTableOptions));
+}
+
+IClientKernelSink* LumoGameManager::CreateGame(WORD kind) {
+    LumoScenceManager::Instance()->HideAll(nullptr);
+    if (kind == BrelMJ_KIND_ID) return enterTable<BrelMJGameScence>();
+    if (kind == m_xzddKind) return enterTable<XZDDGameScence>();
+    return nullptr;
+}
+
+void LumoGameManager::loadGameBaseData(WORD kind) {
+    if (kind == BrelMJ_KIND_ID || kind == m_xzddKind) DF::shared()->init(kind, MAX_PLAYER, kGameVersion, kGameName);
+}
+
+void LumoGameManager::StartXZDDRecord(const datastream& record) {
+    LumoScenceManager* const lobby = LumoScenceManager::Instance();
+    BrelMJGameScence* const table = BrelMJGameScence::Instance();
+    lobby->HideAll(nullptr);
+    table->EnterScence();
+    if (!table->StartRecord(record)) lobby->InHomeScence();
+}
+
+void LumoGameManager::hideAll() {
+    BrelMJGameScence::Instance()->HideAll();
+    if (m_xzddKind) XZDDGameScence::Instance()->HideAll();
+}
