@@ -15,6 +15,10 @@ bool isSurrogate(char32_t unit, char32_t kind) {
     return (unit & ~kSurrogateMask) == kind;
 }
 
+char32_t joinSurrogates(char32_t high, char32_t low) {
+    return kFirstPaired + ((high & kSurrogateMask) << kSurrogateBits) + (low & kSurrogateMask);
+}
+
 jstring toJavaString(JNIEnv* env, const std::string& text) {
     std::u16string units;
     for (const char32_t character : decodeUtf8(text)) {
@@ -95,7 +99,7 @@ std::string fromJavaString(JNIEnv* env, jstring text) {
     for (std::size_t i = 0; i < units.size(); ++i) {
         const char32_t unit = units[i];
         if (isSurrogate(unit, kHighSurrogate) && i + 1 < units.size() && isSurrogate(units[i + 1], kLowSurrogate))
-            characters += kFirstPaired + ((unit & kSurrogateMask) << kSurrogateBits) + (units[++i] & kSurrogateMask);
+            characters += joinSurrogates(unit, units[++i]);
         else if (isSurrogate(unit, kHighSurrogate) || isSurrogate(unit, kLowSurrogate))
             characters += kReplacementMark;
         else

@@ -51,7 +51,10 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
                            const Environment& environment) {
     std::vector<std::string> words{std::filesystem::read_symlink("/proc/self/exe").parent_path() / program};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<std::string> variables = environmentWith(environment);
+    // A program that is killed cannot remove its temporary files, so they go where this object removes them.
+    Environment additions = environment;
+    additions.try_emplace("TMPDIR", m_scratch.path());
+    std::vector<std::string> variables = environmentWith(additions);
     const std::vector<char*> argv = nullTerminated(words);
     const std::vector<char*> envp = nullTerminated(variables);
 
