@@ -17,6 +17,7 @@ QUEASY = Tone("#e6f7a6", "#a9d651", "#63a52f", "#3c6d1a")
 FROZEN = Tone("#e2f6ff", "#8fd0f7", "#4a98dc", "#24609f")
 PURPLE = Tone("#e3b8ff", "#ad6be6", "#7a3cc0", "#47207a")
 WATER = Tone("#e4f7ff", "#7fd0fa", "#3ba2ea", "#1f73bd")
+GAUZE = Tone(WHITE, WATER.light, FROZEN.base, FROZEN.dark)
 ROSE = Tone("#ff9aa0", "#f4364c", "#c8142f", "#8c0c20")
 IRON = Tone("#8a93a3", "#3a404d", "#191c24", "#0b0d12")
 
@@ -137,17 +138,18 @@ SUNGLASSES = (both(path("M3-14H33Q33 5 18 5Q4 5 3-14Z", **painted(IRON)) + strok
 SPECTACLES = both(circle(15, -6, 12, fill="#ffffff60", stroke=IRON.base, stroke_width=2.8)
                   + stroke("M0-8H3M27-8L37-11", IRON.base, 2.6))
 FACE_MASK = (both(stroke("M20 8L37 0M20 26L29 25", WHITE, 2.2))
-             + path("M-22 6Q0 0 22 6V26Q0 40-22 26Z", **painted(Tone(WHITE, WATER.light, FROZEN.base, FROZEN.dark), 1.2))
+             + path("M-22 6Q0 0 22 6V26Q0 40-22 26Z", **painted(GAUZE, 1.2))
              + stroke("M-15 13H15M-15 20Q0 23 15 20", FROZEN.base, 1.4))
 ZIP = (stroke("M-17 19H17", LINE, 2.4) + stroke("".join(f"M{x} 15V23" for x in range(-14, 15, 7)), GREY.dark, 2.8)
        + place(20, 19, rect(-3.5, -2, 7, 15, 3, **painted(GREY, 1.2)), rotate=-20))
 HALO = "".join(ellipse(0, -36, 24, 6.5, fill="none", stroke=color, stroke_width=width)
                for color, width in ((WATER.dark, 5.5), (WATER.light, 3)))
 HORNS = both(path("M17-33Q30-35 34-45Q42-30 31-21Q22-24 17-33Z", **painted(PURPLE)))
-VEIN = place(27, -28, around(4, stroke("M3-10Q3-3 10-3", WHITE, 6)), around(4, stroke("M3-10Q3-3 10-3", ROSE.dark, 3.2)),
-             rotate=15)
+VEIN = place(27, -28, around(4, stroke("M3-10Q3-3 10-3", WHITE, 6)),
+             around(4, stroke("M3-10Q3-3 10-3", ROSE.dark, 3.2)), rotate=15)
 HEADBAND = (path("M-29-29Q0-35 29-29L37-16Q0-23-37-16Z", **painted(RED, 1.2))
-            + path("M35-21L45-30L44-20L46-9Z", **painted(RED, 1.2)) + text("必胜", 0, -26, 12, PLAIN_FONT, fill=WHITE))
+            + path("M35-21L45-30L44-20L46-9Z", **painted(RED, 1.2))
+            + text("必胜", 0, -26, 12, PLAIN_FONT, fill=WHITE))
 PARTY_HAT = place(-18, -28, path("M-14 2L0-19L14 2Q0 8-14 2Z", **painted(BLUE, 1.2)),
                   stroke("M-8-4L6-8M-7 3L10-2", GOLD.light, 2.2), circle(0, -18, 3, **painted(ROSE, 1)), rotate=-32)
 CONFETTI = "".join(place(x, y, rect(-3, -1.7, 6, 3.4, 1, fill=tone.base), rotate=9 * x)
@@ -235,12 +237,14 @@ def bomb():
 
 def red_envelope():
     return place(0, 0, rect(-28, -39, 56, 78, 6, **painted(RED)),
-                 path("M-28-33Q-28-39-22-39H22Q28-39 28-33V-22Q0-4-28-22Z", **painted(RED)), place(0, -14, COIN, scale=0.9),
+                 path("M-28-33Q-28-39-22-39H22Q28-39 28-33V-22Q0-4-28-22Z", **painted(RED)),
+                 place(0, -14, COIN, scale=0.9),
                  text("福", 0, 16, 32, fill=GOLD.light, stroke=GOLD.base, stroke_width=0.8), rotate=10)
 
 
 def ingot():
-    return (ellipse(0, -3, 36, 11, fill=AMBER.dark, stroke=AMBER.edge, stroke_width=1.5) + place(0, -5, ball(20, YELLOW))
+    return (ellipse(0, -3, 36, 11, fill=AMBER.dark, stroke=AMBER.edge, stroke_width=1.5)
+            + place(0, -5, ball(20, YELLOW))
             + path("M-44-14Q-26 6 0 6T44-14C42 12 32 30 0 30S-42 12-44-14Z", **painted(AMBER))
             + stroke("M-33 3Q-18 13 0 13", GOLD.light, 2.6) + place(28, -27, sparkle(11)) + place(-29, -27, sparkle(7)))
 

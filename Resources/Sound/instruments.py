@@ -14,6 +14,8 @@ def _string(pitch, seconds, plucked_at, softness):
 
     `plucked_at` is a fraction of the string's length, and `softness` is how fast the overtones die, up to 0.5.
     """
+    # A high note passes the filter more often in a second, and would be gone at once.
+    softness *= min(1, (260 / pitch) ** 1.5)
     # The loop's delay is whole samples, plus that of the dulling filter, plus an all-pass filter's for the rest.
     period = RATE / pitch - softness
     whole = int(period - 0.5)
@@ -35,13 +37,13 @@ def _string(pitch, seconds, plucked_at, softness):
 @functools.cache
 def zither(pitch):
     """The guzheng, whose low strings ring longest."""
-    return _string(pitch, 2.4 * (220 / pitch) ** 0.35, 0.14, 0.3)
+    return _string(pitch, 2.4 * (220 / pitch) ** 0.35, 0.14, 0.22)
 
 
 @functools.cache
 def lute(pitch):
     """The pipa: brighter than the zither, and soon over."""
-    return _string(pitch, 1.1, 0.09, 0.18)
+    return _string(pitch, 1.4, 0.11, 0.25)
 
 
 @functools.cache

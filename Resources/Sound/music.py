@@ -8,7 +8,7 @@ from Sound.instruments import bell, drum, flute, lute, woodblock, zither
 from Sound.score import D, F, notes, play
 from Sound.studio import loop, mix, process, room, write_mp3
 
-LOUDNESS = -22
+LOUDNESS = -23
 STEPS_IN_BAR = 8
 BARS_IN_PHRASE = 4
 
@@ -79,7 +79,7 @@ def melody(piece, lines):
 
 def flute_part(piece):
     for note in melody(piece, piece.flute):
-        yield note.start, 0.42, flute(note.pitch, note.seconds)
+        yield note.start, 0.33, flute(note.pitch, note.seconds)
 
 
 def pipa_part(piece):
@@ -118,7 +118,7 @@ def by_hand(events):
 def record(target, piece):
     band = mix(by_hand([*flute_part(piece), *pipa_part(piece), *accompaniment(piece)]))
     # The dip in the middle of the spectrum is where the voices are understood.
-    hall = process(band, "highpass 55 equalizer 2500 0.8q -3 " + room(2.5, 70, -2))
+    hall = process(band, "highpass 55 equalizer 2500 0.8q -3 " + room(2.5, 70, -5))
     write_mp3(target, loop(hall, len(piece.flute) * piece.phrase_seconds), LOUDNESS)
 
 

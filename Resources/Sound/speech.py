@@ -1,33 +1,37 @@
 """The speakers, and how a line of pinyin with tone numbers becomes a recording."""
 
+import functools
 import io
 import re
 import wave
 from array import array
+from pathlib import Path
 from typing import NamedTuple
 
 from recipes import Call, run
 from Sound.studio import fade_out, process, room, write_mp3
 
 LOUDNESS = -16
+LEVEL_TONE_HEIGHT = 0.57  # in the range of an espeak-ng voice
 
 
 class Speaker(NamedTuple):
-    variant: str  # of espeak-ng's voice
-    pitch: int  # 0 to 99
-    chest: int  # the frequency that gives the voice its body
+    low: int  # where a falling tone ends, in hertz
+    high: int  # the level tone
+    formants: int  # in percent of a man's
+    breath: int
     regional: bool = False
 
 
-STANDARD = {"man": Speaker("m3", 58, 160), "woman": Speaker("f5", 58, 280)}
-REGIONAL = {"man": Speaker("m2", 50, 170, regional=True), "woman": Speaker("f4", 68, 280, regional=True)}
+STANDARD = {"man": Speaker(95, 152, 98, 0), "woman": Speaker(180, 285, 115, 2)}
+REGIONAL = {"man": Speaker(86, 134, 94, 1, regional=True), "woman": Speaker(195, 305, 120, 1, regional=True)}
 
 # Words a minute.
-CALLING = 135
+CALLING = 150
 TALKING = 170
 
-# The changes of pitch and pace that tell the recordings of one call apart.
-TAKES = ((0, 0), (8, 14), (-6, -10), (13, -4), (-3, 20))
+# The factors on pitch and pace that tell the recordings of one call apart.
+TAKES = ((1, 1), (1.07, 1.1), (0.95, 0.94), (1.12, 1), (0.98, 1.15))
 
 # Changsha speech has no retroflex consonants, says "fu" for "hu", and ends "-eng" and "-ing" in "n".
 CHANGSHA_SOUNDS = ((r"\b([zcs])h", r"\1"), (r"\bhu(?=\d)", "fu"), (r"([ei])ng", r"\1n"), (r"\bn(?=[aeiou])", "l"))
@@ -46,9 +50,30 @@ def in_changsha_accent(pinyin):
     return pinyin.translate(CHANGSHA_TONES)
 
 
-def synthesise(pinyin, variant, pitch, pace):
-    # Half the usual amplitude, since some variants clip at the full one.
-    spoken = run("espeak-ng", "--stdout", "-v", f"cmn-latn-pinyin+{variant}", "-a", 50, "-p", pitch, "-s", pace, pinyin)
+def voice_file(speaker, pitch):
+    """An espeak-ng voice. The stock ones span three or four semitones, which makes a drone of Mandarin's tones."""
+    ceiling = speaker.low + (speaker.high - speaker.low) / LEVEL_TONE_HEIGHT
+    return "\n".join((
+        "name speaker", "language cmn-latn-pinyin", "phonemes cmn", "dictionary cmn", "roughness 0", "flutter 3",
+        f"pitch {round(speaker.low * pitch)} {round(ceiling * pitch)}",
+        *(f"formant {number} {speaker.formants} 90 {speaker.formants + 15}" for number in range(1, 9)),
+        "breath 0" + f" {speaker.breath}" * 6, ""))
+
+
+@functools.cache
+def installed_data():
+    return Path(run("espeak-ng", "--version").decode().partition("Data at:")[2].strip())
+
+
+def synthesise(folder, voice, pinyin, pace):
+    """espeak-ng takes voices only from its data folder, so it is given one of its own inside `folder`."""
+    data = folder / "espeak-ng-data"
+    (data / "voices").mkdir(parents=True)
+    (data / "voices" / "speaker").write_text(voice)
+    for name in ("phondata", "phonindex", "phontab", "intonations", "cmn_dict"):
+        (data / name).symlink_to(installed_data() / name)
+    # At half the usual amplitude nothing clips.
+    spoken = run("espeak-ng", f"--path={folder}", "--stdout", "-v", "speaker", "-a", 50, "-s", round(pace), pinyin)
     with wave.open(io.BytesIO(spoken)) as file:
         return array("h", file.readframes(file.getnframes()))
 
@@ -56,8 +81,8 @@ def synthesise(pinyin, variant, pitch, pace):
 def record(target, speaker, pinyin, pace, take):
     higher, faster = TAKES[take]
     words = in_changsha_accent(pinyin) if speaker.regional else pinyin
-    dry = synthesise(words, speaker.variant, speaker.pitch + higher, pace + faster)
-    voice = process(dry, f"{TRIM} equalizer {speaker.chest} 1q 2 {POLISH} {room(0.16, 22, -7)}")
+    dry = synthesise(target.parent, voice_file(speaker, higher), words, pace * faster)
+    voice = process(dry, f"{TRIM} equalizer {speaker.high} 1q 2 {POLISH} {room(0.16, 22, -7)}")
     write_mp3(target, fade_out(voice, 0.1), LOUDNESS)
 
 

@@ -11,7 +11,8 @@ SUITS = {1: "wan4", 2: "tong3", 3: "tiao2"}
 HONOURS = ("dong1 feng1", "nan2 feng1", "xi1 feng1", "bei3 feng1", "hong2 zhong1", "fa1 cai2", "bai2 ban3")
 CHANGED_TONES = {11: "yi2 wan4", 21: "yi4 tong3", 25: "wu2 tong3", 29: "jiu2 tong3", 31: "yi4 tiao2"}
 CARDS = {
-    **{10 * suit + value: f"{number} {name}" for suit, name in SUITS.items() for value, number in enumerate(NUMBERS, 1)},
+    **{10 * suit + value: f"{number} {name}"
+       for suit, name in SUITS.items() for value, number in enumerate(NUMBERS, 1)},
     **dict(enumerate(HONOURS, 41)),
     **CHANGED_TONES,
 }
@@ -31,7 +32,7 @@ OTHER_WORDINGS = {
     28: ("ba1 bing3",),  # 八饼
     29: ("jiu2 bing3", "da3 ge5 jiu2 tong3"),  # 九饼, 打个九筒
     31: ("yao1 ji1", "xiao3 ji1", "yi4 suo3"),  # 幺鸡, 小鸡, 一索
-    32: ("er4 suo3", "liang3 tiao2", "da3 ge5 er4 tiao2", "er4 tiao2 lai2 le5"),  # 二索, 两条, 打个二条, 二条来了
+    32: ("er4 suo3", "liang3 tiao2", "da3 ge5 er4 tiao2", "er4 tiao2 lai2 le5"),  # 二索, 两条, …
     34: ("si4 suo3",),  # 四索
     36: ("liu4 suo3",),  # 六索
     38: ("ba1 suo3", "da3 ge5 ba1 tiao2", "ba1 tiao2 lai2 le5", "ba1 tiao2 bu2 yao4"),  # 八索, …, 八条不要
