@@ -28,9 +28,11 @@ void appendColour(Cards cards, int colour, std::vector<BYTE>& out) {
 bool adjustCounts(CardCounts& counts, Cards cards, int step) {
     CardCounts adjusted = counts;
     for (const BYTE card : cards) {
-        const int count = countOf(adjusted, card) + step;
-        if (!isCard(card) || count < 0 || (step > 0 && count > kCopiesPerKind)) return false;
-        adjusted[kindOf(card)] = static_cast<BYTE>(count);
+        const BYTE kind = kindOf(card);
+        if (kind == MAX_INDEX) return false;
+        const int count = adjusted[kind] + step;
+        if (count < 0 || (step > 0 && count > kCopiesPerKind)) return false;
+        adjusted[kind] = static_cast<BYTE>(count);
     }
     counts = adjusted;
     return true;
