@@ -27,6 +27,7 @@ public:
     // The hand in play or, between hands, the last one
 
     bool isPlaying() const { return m_hand.phase != Phase::Over; }
+    const ByChair<SeatCards>& seats() const { return m_hand.seats; }
     const SeatCards& cards(Chair chair) const { return m_hand.seats.at(chair); }
     const Wall& wall() const { return m_hand.wall; }
     /// The cards drawn after two-card kongs. Only one that wins ever enters a hand; none enters the discards.

@@ -1,0 +1,47 @@
+// The tiles of either game's table, in a form that can be had both from the screen and from a dealer.
+#pragma once
+
+#include "Engine/Scene/Node.h"
+#include "StandIn/Mahjong/SeatCards.h"
+
+#include <iosfwd>
+#include <set>
+
+/// In the place of a card: a tile whose face does not show.
+inline constexpr BYTE kBack = 0;
+
+struct TableTiles {
+    /// The games differ in which tiles of a meld they turn over, so only the different faces count.
+    struct Meld {
+        std::size_t size = 0;
+        std::set<BYTE> faces;
+        bool operator==(const Meld&) const = default;
+    };
+
+    struct Seat {
+        std::multiset<BYTE> hand;
+        std::vector<Meld> melds;
+        std::vector<BYTE> discards;
+
+        /// Turns the hand face down.
+        void conceal();
+        bool operator==(const Seat&) const = default;
+    };
+
+    /// What is visible now, to a player on chair 0.
+    static TableTiles onScreen();
+    /// With every hand face up.
+    static TableTiles of(const standin::ByChair<standin::SeatCards>& seats, int cardsInWall);
+
+    /// As chair 0 sees them during a hand.
+    TableTiles withOthersConcealed() const;
+    bool operator==(const TableTiles&) const = default;
+
+    standin::ByChair<Seat> seats;
+    std::optional<int> wall; ///< None where its counter does not show, as in a replay.
+};
+
+void PrintTo(const TableTiles& tiles, std::ostream* out);
+
+/// A visible tile of that card in the local player's hand; null when there is none.
+const engine::Node* tileInHand(BYTE card);
