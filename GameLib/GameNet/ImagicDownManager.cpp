@@ -95,6 +95,12 @@ void ImagicDownManager::addDown(engine::Node* node, const std::string& url, cons
     m_waiting.push_back({.sprite = sprite, .menu = menu, .url = url, .path = path, .keepSize = keepSize});
 }
 
+void ImagicDownManager::forget(const engine::Node* sprite) {
+    for (ImagicDownInfo& info : m_waiting) {
+        if (info.sprite.get() == sprite) info.sprite = nullptr;
+    }
+}
+
 void ImagicDownManager::GetImagic(HttpClientEx*, HttpResponseEx* response) {
     m_finished.emplace_back(response);
 }

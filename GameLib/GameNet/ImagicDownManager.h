@@ -17,6 +17,8 @@ public:
     void addDown(engine::Node* node, const std::string& url, int userId, bool keepSize = true);
     /// The cache file is the name followed by ".png".
     void addDown(engine::Node* node, const std::string& url, const std::string& fileName, bool keepSize = true);
+    /// No head that is still on its way will be shown on the sprite.
+    void forget(const engine::Node* sprite);
 
     void GetImagic(HttpClientEx* client, HttpResponseEx* response);
     void upTime(float dt);

@@ -1,8 +1,13 @@
 #include "Classes/ClientLumo_Kesh/Scene/LumoScenceManager.h"
 
+#include "Classes/ClientLumo_Kesh/Scene/EffectScence.h"
+#include "Classes/ClientLumo_Kesh/Scene/LumoGameRecord.h"
+#include "Classes/ClientLumo_Kesh/Scene/LumoHelpScence.h"
 #include "Classes/ClientLumo_Kesh/Scene/LumoHomeScence.h"
 #include "Classes/ClientLumo_Kesh/Scene/LumoLogonScence.h"
 #include "Classes/ClientLumo_Kesh/Scene/LumoPrivateScenceKesh.h"
+#include "Classes/ClientLumo_Kesh/Scene/LumoSetScence.h"
+#include "Classes/ClientLumo_Kesh/Scene/QuonSellItemScence.h"
 #include "Classes/LumoGameManager.h"
 #include "Engine/Scene/Director.h"
 #include "GameLib/Game/Script/NoticeMsg.h"
@@ -29,9 +34,14 @@ void LumoScenceManager::init() {
     new LumoGameManager;
     m_root->addChild(new LumoHomeScence, kHomeZOrder);
     // Each covers those before it.
+    m_root->addChild(new LumoSetScence);
     m_root->addChild(new LumoLogonScence);
+    m_root->addChild(new QuonSellItemScence);
     m_root->addChild(new LumoPrivateScenceKesh);
+    m_root->addChild(new LumoGameRecord);
+    m_root->addChild(new LumoHelpScence);
     m_root->addChild(new PopScence);
+    m_root->addChild(new EffectScence);
     m_root->addChild(new NoticeMsg);
     InLogonScence();
 }
@@ -43,8 +53,13 @@ void LumoScenceManager::addGameNode(engine::Node* table) {
 void LumoScenceManager::HideAll(engine::Node* /*unused*/) {
     LumoLogonScence::Instance()->setVisible(false);
     LumoHomeScence::Instance()->setVisible(false);
+    QuonSellItemScence::Instance()->setVisible(false);
     LumoPrivateScenceKesh::Instance()->hideAll();
+    LumoGameRecord::Instance()->hideAll();
     LumoGameManager::Instance()->hideAll();
+    LumoSetScence::Instance()->hideAll();
+    LumoHelpScence::Instance()->hideAll();
+    QuonSellItemScence::Instance()->hideAll();
 }
 
 void LumoScenceManager::InLogonScence() {
@@ -57,6 +72,7 @@ void LumoScenceManager::InHomeScence() {
     HideAll(nullptr);
     LumoHomeScence::Instance()->setVisible(true);
     LumoHomeScence::Instance()->EnterScence();
+    QuonSellItemScence::Instance()->setVisible(true);
 }
 
 void LumoScenceManager::BackKey() {
@@ -68,6 +84,10 @@ void LumoScenceManager::BackKey() {
 bool LumoScenceManager::stepBack() {
     if (LumoLogonScence::Instance()->isVisible()) return false;
     if (GameManagerBase::InstanceBase()->BackKey()) return true;
+    if (LumoGameRecord::Instance()->isVisible()) {
+        InHomeScence();
+        return true;
+    }
     return LumoPrivateScenceKesh::Instance()->BackKey();
 }
 

@@ -17,6 +17,11 @@ void CGSellItemMission::GetSellRecordList(int userId) {
     request([this, userId] { send(MDM_GP_SERVICE, SUB_GP_SELL_LIST, CMD_GP_QueryUser{static_cast<DWORD>(userId)}); });
 }
 
+void CGSellItemMission::onEventTCPSocketError(int code) {
+    CCallMission::onEventTCPSocketError(code);
+    clearCall();
+}
+
 void CGSellItemMission::Net_SellResult(const void* data, int size) {
     const auto result = readOperateResult(data, size);
     if (!result) return;

@@ -22,6 +22,9 @@ public:
     void sellItem(const CMD_GP_SellItem& sale);
     void GetSellRecordList(int userId);
 
+    /// Drops what has not been sent: a sale that went out with some later request would be made unasked, or twice.
+    void onEventTCPSocketError(int code) override;
+
 private:
     void Net_SellResult(const void* data, int size);
     void Net_SellRecordList(const void* data, int size);
