@@ -24,6 +24,7 @@ Servers::Servers(const Options& options)
 
     const std::vector<Account*> bots = addBots(m_state, m_web);
     for (const GameKind& game : m_options.games) {
+        if (!game.idKey.empty()) m_deployment.scriptValues[game.idKey] = int{game.id};
         const auto serverId = static_cast<WORD>(m_roomServers.size() + 1);
         m_roomServers.push_back(
             std::make_unique<RoomServer>(Venue{m_loop, m_state, m_options, game, bots, serverId}, m_deployment.cipher));

@@ -4,7 +4,6 @@
 #include "Engine/Base/Check.h"
 
 #include <algorithm>
-#include <bit>
 #include <utility>
 
 namespace standin {
@@ -84,7 +83,7 @@ bool BrelDealer::onMessage(Chair chair, WORD sub, const Payload& payload) {
 
 bool BrelDealer::onSmallWin(Chair chair, DWORD code) {
     if (m_hand.phase != Phase::SmallWins || (code & ~BrelMJ_ACTION_XIAO_HU) != 0) return false;
-    withdrawOffer(chair);
+    m_offers.withdraw(chair);
     if (code == BrelMJ_ACTION_XIAO_HU) {
         m_hand.rights[chair] = brel::smallWinRights(cards(chair));
         collectFromAll(chair, brel::pointsOf(m_hand.rights[chair]));
@@ -105,8 +104,7 @@ bool BrelDealer::onDiscard(Chair chair, BYTE card) {
 bool BrelDealer::onOperation(Chair chair, DWORD code, BYTE card) {
     const Offer offered = offer(chair);
     const bool passes = code == BrelMJ_ACTION_NULL;
-    if (offered.actions == 0 || m_hand.phase == Phase::SmallWins) return false;
-    if (!passes && !(std::has_single_bit(code) && (code & offered.actions))) return false;
+    if (!offered.isAnsweredBy(code) || m_hand.phase == Phase::SmallWins) return false;
     if (BrelMJ::isKong(code) && card != offered.card) return false;
 
     if (m_hand.phase == Phase::Claims) {
@@ -131,27 +129,14 @@ bool BrelDealer::onGiveBack(const CMD_C_CSGangOutCard& given) {
 
 void BrelDealer::enter(Phase phase) {
     m_hand.phase = phase;
-    m_hand.offers = {};
-    m_hand.bestClaim = {};
-    m_autopilot.stopAwaitingAll();
-}
-
-void BrelDealer::makeOffer(Chair chair, Offer offer) {
-    if (offer.actions == 0) return;
-    m_hand.offers[chair] = offer;
-    m_autopilot.await(chair, kOfferTime);
-}
-
-void BrelDealer::withdrawOffer(Chair chair) {
-    m_hand.offers[chair] = {};
-    m_autopilot.stopAwaiting(chair);
+    m_offers.clear();
 }
 
 void BrelDealer::offerSmallWins() {
     enter(Phase::SmallWins);
     for (Chair chair = 0; chair < kChairCount; ++chair) {
         if (brel::smallWinRights(cards(chair)) == 0) continue;
-        makeOffer(chair, {BrelMJ_ACTION_XIAO_HU, 0});
+        m_offers.make(chair, {BrelMJ_ACTION_XIAO_HU, 0});
         sendOffer(chair);
     }
     if (!m_autopilot.awaitsAnyone()) draw(m_banker);
@@ -175,14 +160,14 @@ void BrelDealer::draw(Chair chair, bool afterKong) {
     awaitDiscard();
 
     const Offer offered = offerOnDraw();
-    makeOffer(chair, offered);
+    m_offers.make(chair, offered);
     // A client takes an offer that comes with a draw to be about the drawn card.
     announceDraw(card, offered.card == card ? offered.actions : 0);
     if (offered.card != card) sendOffer(chair);
 }
 
 // A client has no way to choose among kongs: it declares the last that it finds.
-BrelDealer::Offer BrelDealer::offerOnDraw() const {
+Offer BrelDealer::offerOnDraw() const {
     const SeatCards& seat = cards(m_hand.mover);
     Offer offered{brel::isWinning(seat) ? BrelMJ_ACTION_HU : 0, m_hand.drawn};
     if (const std::vector<BYTE> kongs = seat.kongCards(); !kongs.empty() && !wall().empty()) {
@@ -200,31 +185,18 @@ void BrelDealer::offerDiscard(BYTE card) {
         DWORD actions = winsAllowed && brel::winsWith(seat, card) ? BrelMJ_ACTION_HU : 0;
         if (!wall().empty()) actions |= brel::meldsOn(seat, card, chair == nextChair(m_hand.mover));
         if (seat.count(card) == mahjong::kSetSize) actions |= brel::kongsOn(seat, card, wall().size());
-        makeOffer(chair, {actions, card});
+        m_offers.make(chair, {actions, card});
         if (actions != 0) sendOffer(chair);
     }
     if (!m_autopilot.awaitsAnyone()) passTurn();
 }
 
-// A win comes before a pung or kong, and that before a chow; of two wins, that of the player whose turn comes first.
-int BrelDealer::rankOf(Claim claim) const {
-    if (claim.code == BrelMJ_ACTION_NULL) return 0;
-    const int priority = (claim.code & BrelMJ_ACTION_HU) ? 3 : (claim.code & ~BrelMJ_ANY_CHI) ? 2 : 1;
-    return priority * kChairCount - turnsBetween(m_hand.mover, claim.chair);
-}
-
-// The hand goes on as soon as nobody who has yet to answer could beat the best claim.
 void BrelDealer::answerDiscard(Claim claim) {
-    withdrawOffer(claim.chair);
-    if (rankOf(claim) > rankOf(m_hand.bestClaim)) m_hand.bestClaim = claim;
-    const Claim best = m_hand.bestClaim;
-    for (Chair chair = 0; chair < kChairCount; ++chair) {
-        if (rankOf({chair, offer(chair).actions}) > rankOf(best)) return;
-    }
-
-    if (best.code == BrelMJ_ACTION_NULL) return passTurn();
+    const std::optional<Claim> best = m_offers.answer(claim, m_hand.mover);
+    if (!best) return;
+    if (best->code == BrelMJ_ACTION_NULL) return passTurn();
     m_hand.lastDiscarder.reset();
-    best.code == BrelMJ_ACTION_HU ? winByDiscard(best.chair) : grantMeld(best);
+    best->code == BrelMJ_ACTION_HU ? winByDiscard(best->chair) : grantMeld(*best);
 }
 
 void BrelDealer::grantMeld(Claim claim) {
@@ -255,7 +227,7 @@ void BrelDealer::drawTwo() {
     m_autopilot.await(chair, kOfferTime);
     for (std::size_t i = 0; i < kKongDrawSize; ++i) {
         const BYTE card = m_hand.setAside.emplace_back(m_hand.wall.draw());
-        if (brel::winsWith(cards(chair), card)) makeOffer(chair, {BrelMJ_ACTION_HU, card});
+        if (brel::winsWith(cards(chair), card)) m_offers.make(chair, {BrelMJ_ACTION_HU, card});
     }
     announceKongDraw();
 }

@@ -2,19 +2,13 @@
 #pragma once
 
 #include "StandIn/Brel/BrelRules.h"
-#include "StandIn/Mahjong/Autopilot.h"
+#include "StandIn/Mahjong/Offers.h"
 #include "StandIn/Mahjong/Wall.h"
 
 namespace standin {
 
 class BrelDealer final : public Dealer {
 public:
-    /// What a player may do besides discarding or passing, and the card that it is about.
-    struct Offer {
-        DWORD actions = 0;
-        BYTE card = 0;
-    };
-
     explicit BrelDealer(Table& table);
 
     void startHand() override;
@@ -33,7 +27,7 @@ public:
     /// The cards drawn after two-card kongs. Only one that wins ever enters a hand; none enters the discards.
     const std::vector<BYTE>& setAside() const { return m_hand.setAside; }
     bool awaits(Chair chair) const { return m_autopilot.awaits(chair); }
-    Offer offer(Chair chair) const { return m_hand.offers.at(chair); }
+    Offer offer(Chair chair) const { return m_offers.to(chair); }
     /// What a bot would do in the place of a chair that is awaited.
     Move botMove(Chair chair) const;
 
@@ -46,11 +40,6 @@ private:
         Over,
     };
 
-    struct Claim {
-        Chair chair = 0;
-        DWORD code = BrelMJ_ACTION_NULL;
-    };
-
     struct Hand {
         Phase phase = Phase::Over;
         Wall wall;
@@ -60,8 +49,6 @@ private:
         BYTE drawn = 0;
         bool drewAfterKong = false;
         std::optional<Chair> lastDiscarder; ///< Until the discard is claimed.
-        ByChair<Offer> offers;
-        Claim bestClaim;
         ByChair<DWORD> rights{};
         HandResult result;
         BrelMJGameRecord record;
@@ -75,8 +62,6 @@ private:
 
     // The course of a hand
     void enter(Phase phase);
-    void makeOffer(Chair chair, Offer offer);
-    void withdrawOffer(Chair chair);
     void offerSmallWins();
     void draw(Chair chair, bool afterKong = false);
     Offer offerOnDraw() const;
@@ -84,7 +69,6 @@ private:
     void awaitDiscard();
     void offerDiscard(BYTE card);
     void answerDiscard(Claim claim);
-    int rankOf(Claim claim) const;
     void grantMeld(Claim claim);
     void declareKong(DWORD code, BYTE card);
     void drawAfterKong(DWORD code);
@@ -113,6 +97,7 @@ private:
 
     Table& m_table;
     Autopilot m_autopilot;
+    Offers m_offers{m_autopilot, BrelMJ_ACTION_HU};
     Chair m_banker = 0;
     Hand m_hand;
 };

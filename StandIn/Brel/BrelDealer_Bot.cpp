@@ -9,7 +9,7 @@ Move operation(DWORD code, BYTE card = 0) {
     return {SUB_C_OPERATE_CARD, CMD_C_OperateCard{code, card}};
 }
 
-DWORD bestClaim(const SeatCards& seat, BrelDealer::Offer offer) {
+DWORD bestClaim(const SeatCards& seat, Offer offer) {
     DWORD best = BrelMJ_ACTION_NULL;
     int bestGain = 0;
     for (const DWORD code : {BrelMJ_ACTION_PENG, BrelMJ_ACTION_LEFT, BrelMJ_ACTION_CENTER, BrelMJ_ACTION_RIGHT}) {

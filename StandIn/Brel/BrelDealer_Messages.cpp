@@ -1,19 +1,11 @@
 // What the clients are told, and the replay record. A player learns of no concealed card but their own.
-#include "GameLib/Platform/PFDefine/msg/CMD_GameRoom.h"
 #include "StandIn/Brel/BrelDealer.h"
-
-#include <algorithm>
+#include "StandIn/Mahjong/Records.h"
 
 namespace standin {
 namespace {
 
 using namespace mahjong;
-
-/// Returns their number.
-BYTE copyCards(Cards cards, BYTE* to) {
-    std::ranges::copy(cards, to);
-    return static_cast<BYTE>(cards.size());
-}
 
 template <class Record>
 void copyMelds(const ByChair<SeatCards>& seats, Record& record) {
@@ -37,10 +29,7 @@ GameScene BrelDealer::scene(Chair chair) const {
     play.dwActionMask = offer(chair).actions;
     play.cbActionCard = offer(chair).card;
     play.cbLeftCardCount = wall().size();
-    play.wOutCardUser = m_hand.lastDiscarder.value_or(INVALID_CHAIR);
-    if (m_hand.lastDiscarder) play.cbOutCardData = cards(*m_hand.lastDiscarder).discards.back();
-    for (Chair other = 0; other < kChairCount; ++other)
-        play.cbDiscardCount[other] = copyCards(cards(other).discards, play.cbDiscardCard[other]);
+    copyDiscards(m_hand.seats, m_hand.lastDiscarder, play);
     play.cbCardCount = copyCards(cards(chair).hand, play.cbCardData);
     copyMelds(m_hand.seats, play);
     return {m_hand.phase == Phase::SmallWins ? GS_MJ_XIAO_HU : GS_MJ_PLAY, play};

@@ -116,6 +116,8 @@ struct GameKind {
     /// With none, players create the rooms, which cost room cards and enter the battle records. Standing rooms are
     /// free and leave no record.
     std::vector<StandingRoom> standingRooms;
+    /// The script value that tells a client the id, for a game whose kind it does not know by itself.
+    std::string idKey{};
 };
 
 } // namespace standin
