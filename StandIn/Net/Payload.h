@@ -14,12 +14,9 @@ struct Payload {
     template <WireRecord T>
     Payload(const T& record) : Payload(&record, sizeof record) {}
 
-    Payload& append(const Payload& tail) {
-        bytes.insert(bytes.end(), tail.bytes.begin(), tail.bytes.end());
-        return *this;
-    }
+    Payload& append(const Payload& tail);
     /// With its terminator.
-    Payload& appendText(const std::string& text) { return append({text.c_str(), text.size() + 1}); }
+    Payload& appendText(const std::string& text);
 
     /// The record that is the whole payload.
     template <WireRecord T>
