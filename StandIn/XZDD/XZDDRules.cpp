@@ -106,10 +106,12 @@ bool maySwap(const Seat& seat, XZDD_HuanCards cards) {
 }
 
 BYTE shortestSuit(const Seat& seat, int atLeast) {
-    return std::ranges::min({CARD_COLOR_TONG, CARD_COLOR_WAN, CARD_COLOR_TIAO}, {}, [&](BYTE suit) {
+    const auto shortness = [&](BYTE suit) {
         const int count = countOfSuit(seat.hand, suit);
         return count >= atLeast ? count : MAX_COUNT;
-    });
+    };
+    return std::min({CARD_COLOR_TONG, CARD_COLOR_WAN, CARD_COLOR_TIAO},
+                    [&](BYTE one, BYTE other) { return shortness(one) < shortness(other); });
 }
 
 } // namespace standin::xzdd

@@ -8,8 +8,6 @@
 #include "GameLib/Game/Widget/WidgetFun.h"
 #include "GameLib/Game/Widget/WidgetScenceXMLparse.h"
 
-using engine::Node;
-
 namespace {
 
 constexpr float kDiscardHeight = 210;

@@ -4,8 +4,6 @@
 #include "GameLib/Game/Game/Mahjong/ResultTexts.h"
 #include "GameLib/Game/Widget/WidgetFun.h"
 
-using engine::Node;
-
 namespace {
 
 /// The final hands lie open on the table for this long before the panel covers them.

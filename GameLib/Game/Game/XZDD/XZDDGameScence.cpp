@@ -9,8 +9,6 @@
 
 #include <algorithm>
 
-using engine::Node;
-
 namespace {
 
 constexpr TalkPanel::Names kTalkNames{"LumoMJGameTalkListItem", "LumoMJButton_BiaoQing", "GameXZDD/Talk/EE",

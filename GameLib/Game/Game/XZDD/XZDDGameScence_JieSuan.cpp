@@ -8,7 +8,6 @@
 #include "GameLib/Game/Widget/WidgetFun.h"
 #include "GameLib/Game/Widget/WidgetManager.h"
 
-using engine::Node;
 using namespace mahjong;
 
 namespace {

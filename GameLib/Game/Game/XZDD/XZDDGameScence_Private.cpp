@@ -8,8 +8,6 @@
 #include "GameLib/Game/Widget/WidgetScenceXMLparse.h"
 #include "GameLib/GameNet/MissionWeiXin.h"
 
-using engine::Node;
-
 namespace {
 
 constexpr int kRuleRows = 6;
