@@ -210,7 +210,11 @@ void Renderer::discardBatches() {
 
 void Renderer::drawBatch(const Batch& batch) {
     const auto [texture, shading] = batch.material;
-    if (texture && !texture->bind(batch.reduced)) return;
+    if (texture) {
+        const bool uploads = !texture->isUploaded();
+        if (!texture->bind(batch.reduced)) return;
+        if (uploads) ++m_statistics.textureUploads;
+    }
     const bool shaded = shading && !m_maskBeingDrawn && shading->program->use();
     if (shaded)
         setUniforms(*shading, batch.reduced);

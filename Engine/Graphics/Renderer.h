@@ -28,6 +28,8 @@ struct Material {
 
 struct FrameStatistics {
     int drawCalls = 0;
+    /// Textures whose pixels were made and sent to the GPU: a picture's first frame, a label's after a change.
+    int textureUploads = 0;
 };
 
 class Renderer {

@@ -39,6 +39,8 @@ public:
     bool bind(bool reduced);
     /// False until it has been bound.
     bool isOpaque() const { return m_opaque; }
+    /// Whether the GPU holds its pixels, which it loses with the context.
+    bool isUploaded() const { return static_cast<bool>(m_handle); }
 
 private:
     bool upload();

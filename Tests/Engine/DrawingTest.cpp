@@ -358,6 +358,26 @@ TEST_F(DrawingTest, TextKeepsWithinItsArea) {
     }
 }
 
+TEST_F(DrawingTest, TextIsPaintedAgainOnlyWhenItChanges) {
+    Label* const label = add(Label::create("东南西北", "", 20));
+    label->setPosition({50, 50});
+    const auto uploadsOfAFrame = [this] {
+        draw();
+        return Director::instance().glView()->renderer().statistics().textureUploads;
+    };
+    EXPECT_EQ(uploadsOfAFrame(), 1);
+    EXPECT_EQ(uploadsOfAFrame(), 0);
+
+    label->setString("东南西北");
+    label->setPosition({40, 60});
+    label->setOpacity(120);
+    EXPECT_EQ(uploadsOfAFrame(), 0) << "neither the same text nor a move nor a fade paints it again";
+
+    label->setString("中發白");
+    EXPECT_EQ(uploadsOfAFrame(), 1);
+    EXPECT_EQ(uploadsOfAFrame(), 0);
+}
+
 TEST_F(DrawingTest, TextIsOutlinedAndPaintedForTheScaleItHas) {
     Label* const label = add(Label::create("■", "", 20));
     label->setTextColor({0, 255, 0, 255});
