@@ -126,7 +126,7 @@ void MahjongTable::defaultPlayerActionState() {
     Node* countdown = widget("ActPlayerLastTime");
     if (!VERIFY(countdown)) return;
     countdown->stopAllActions();
-    WidgetFun::setText(countdown, 0);
+    WidgetFun::setAtlasTxt(countdown, 0);
 }
 
 void MahjongTable::countDownWall(int drawn) {
