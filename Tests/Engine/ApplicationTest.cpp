@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <ctime>
 
 using namespace engine;
 
@@ -144,12 +145,22 @@ TEST_F(ApplicationTest, MinimisingIsTheBackgroundAndCancelsTouches) {
     EXPECT_THAT(listener->journal, testing::EndsWith("cancel "));
 }
 
-TEST_F(ApplicationTest, TheLoopKeepsItsPaceAndEndsOnASignalEvenInTheBackground) {
+TEST_F(ApplicationTest, TheLoopKeepsItsPaceSleepsBetweenFramesAndEndsOnASignalEvenInTheBackground) {
+    using Seconds = std::chrono::duration<double>;
     Director& director = Director::instance();
     director.setFrameInterval(0.05F);
     int frames = 0;
+    std::clock_t firstFrameWork = 0;
+    auto firstFrame = std::chrono::steady_clock::now();
+    double busyShare = 1;
     Scheduler::instance().schedule("count", this, [&](float) {
-        if (++frames < 6) return;
+        if (++frames == 1) {
+            firstFrameWork = std::clock();
+            firstFrame = std::chrono::steady_clock::now();
+        }
+        if (frames < 6) return;
+        const double work = static_cast<double>(std::clock() - firstFrameWork) / CLOCKS_PER_SEC;
+        busyShare = work / Seconds(std::chrono::steady_clock::now() - firstFrame).count();
         director.stopAnimation();
         std::raise(SIGTERM);
     });
@@ -158,6 +169,7 @@ TEST_F(ApplicationTest, TheLoopKeepsItsPaceAndEndsOnASignalEvenInTheBackground) 
     EXPECT_EQ(application.run(), EXIT_SUCCESS);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
     EXPECT_EQ(frames, 6);
+    EXPECT_LT(busyShare, 0.5) << "the processor's time over that of the clock, from the first frame to the sixth";
 }
 
 TEST_F(ApplicationTest, NoDisplayIsOneLineAndAFailure) {
