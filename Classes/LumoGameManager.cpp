@@ -38,10 +38,13 @@ void LumoGameManager::initGame() {
 }
 
 IClientKernelSink* LumoGameManager::CreateGame(WORD kind) {
+    IClientKernelSink* (*enter)() = nullptr;
+    if (kind == BrelMJ_KIND_ID) enter = enterTable<BrelMJGameScence>;
+    if (kind == m_xzddKind) enter = enterTable<XZDDGameScence>;
+    // A game that this client cannot show leaves the lobby where it was; the caller drops the link.
+    if (!enter) return nullptr;
     LumoScenceManager::Instance()->HideAll(nullptr);
-    if (kind == BrelMJ_KIND_ID) return enterTable<BrelMJGameScence>();
-    if (kind == m_xzddKind) return enterTable<XZDDGameScence>();
-    return nullptr;
+    return enter();
 }
 
 void LumoGameManager::loadGameBaseData(WORD kind) {
