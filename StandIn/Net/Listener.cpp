@@ -18,8 +18,9 @@ using asio::ip::tcp;
 /// Kept alive by the operations that are under way on it.
 class TcpConnection final : public Connection, public std::enable_shared_from_this<TcpConnection> {
 public:
-    TcpConnection(tcp::socket socket, const CipherConstants& cipher)
-        : m_socket(std::move(socket)), m_cipher(cipher, CPacketCipher::Side::Server) {}
+    TcpConnection(tcp::socket socket, const CipherConstants& cipher, std::shared_ptr<const bool> hangingUp)
+        : m_socket(std::move(socket)), m_cipher(cipher, CPacketCipher::Side::Server),
+          m_hangingUp(std::move(hangingUp)) {}
 
     void start(const Listener::SessionFactory& makeSession) {
         std::error_code ignored;
@@ -65,6 +66,7 @@ private:
     }
 
     void deliver(std::span<const BYTE> bytes) {
+        if (*m_hangingUp) return close();
         const auto batch = m_assembler.feed(bytes, m_cipher);
         for (const Packet& packet : batch.packets) {
             if (m_closing || packet.isHeartbeat()) continue;
@@ -96,6 +98,7 @@ private:
     std::array<BYTE, SIZE_TCP_BUFFER> m_inbox{};
     std::deque<std::vector<BYTE>> m_outbox; ///< The front is being written.
     bool m_closing = false;
+    std::shared_ptr<const bool> m_hangingUp;
     std::unique_ptr<Session> m_session;
 };
 
@@ -107,16 +110,31 @@ public:
         : m_socket(loop.context(), {asio::ip::make_address(kLoopback), 0}), m_cipher(cipher),
           m_makeSession(std::move(makeSession)) {}
 
-    WORD port() const { return m_socket.local_endpoint().port(); }
+    WORD port() const { return m_port; }
 
     void accept() {
         m_socket.async_accept([weak = weak_from_this()](std::error_code error, tcp::socket socket) {
             const auto self = weak.lock();
-            if (!self) return;
+            if (!self || error == asio::error::operation_aborted) return;
             if (!error) self->open(std::move(socket));
             self->accept();
         });
     }
+
+    void setDown(bool down) {
+        if (down == !m_socket.is_open()) return;
+        if (down) {
+            m_socket.close();
+            return;
+        }
+        m_socket.open(tcp::v4());
+        m_socket.set_option(tcp::acceptor::reuse_address(true));
+        m_socket.bind({asio::ip::make_address(kLoopback), m_port});
+        m_socket.listen();
+        accept();
+    }
+
+    void setHangingUp(bool hangingUp) { *m_hangingUp = hangingUp; }
 
     std::vector<std::shared_ptr<TcpConnection>> connections() const {
         std::vector<std::shared_ptr<TcpConnection>> alive;
@@ -128,15 +146,17 @@ public:
 
 private:
     void open(tcp::socket socket) {
-        const auto connection = std::make_shared<TcpConnection>(std::move(socket), m_cipher);
+        const auto connection = std::make_shared<TcpConnection>(std::move(socket), m_cipher, m_hangingUp);
         std::erase_if(m_connections, [](const auto& known) { return known.expired(); });
         m_connections.push_back(connection);
         connection->start(m_makeSession);
     }
 
     tcp::acceptor m_socket;
+    WORD m_port = m_socket.local_endpoint().port();
     CipherConstants m_cipher;
     SessionFactory m_makeSession;
+    std::shared_ptr<bool> m_hangingUp = std::make_shared<bool>(false);
     std::vector<std::weak_ptr<TcpConnection>> m_connections;
 };
 
@@ -157,6 +177,14 @@ WORD Listener::port() const {
 void Listener::closeConnections() {
     for (const auto& connection : m_acceptor->connections())
         connection->close();
+}
+
+void Listener::setDown(bool down) {
+    m_acceptor->setDown(down);
+}
+
+void Listener::setHangingUp(bool hangingUp) {
+    m_acceptor->setHangingUp(hangingUp);
 }
 
 } // namespace standin

@@ -45,6 +45,11 @@ public:
     WORD port() const;
     /// Closes the present connections, as a failing network would, and goes on listening.
     void closeConnections();
+    /// While it is down, a connection is refused, as by a server that does not run. It comes back on the same port.
+    void setDown(bool down);
+    /// While it is on, a connection is closed on its first message, which gets no answer: the server has gone while
+    /// a request was under way.
+    void setHangingUp(bool hangingUp);
 
 private:
     class Acceptor;
