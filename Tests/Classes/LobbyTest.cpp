@@ -1,0 +1,390 @@
+// The lobby against the stand-in, in one process: what a player does between the login screen and a table, and
+// what the servers then know.
+#include "Engine/Storage/Settings.h"
+#include "GameLib/Game/Game/UserInfo.h"
+#include "GameLib/Game/Script/utility.h"
+#include "GameLib/Platform/PFDefine/msg/CMD_PlazaLogon.h"
+#include "StandIn/Brel/BrelDealer.h"
+#include "Tests/Support/Client/ClientTest.h"
+#include "Tests/Support/Net/FakeTable.h"
+#include "Tests/Support/Net/RoomGuest.h"
+#include "Tests/Support/Net/ScriptedServer.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+std::string scriptText(const std::string& key) {
+    return utility::getScriptString(key);
+}
+
+class Lobby : public ClientTest {
+protected:
+    explicit Lobby(const standin::Options& options = defaultOptions()) : ClientTest(options) {}
+
+    /// What the top banner says, once it has said it.
+    bool banners(const std::string& text) { return client.comesToRead("TopMsg", text); }
+
+    void typeDigits(const std::string& button, const std::string& digits) {
+        for (const char digit : digits)
+            client.run("tap " + button + " Idex=" + digit);
+    }
+
+    /// Another person, who has signed in before.
+    standin::Account& addPerson(const std::string& nickname) {
+        return state.addPerson("WeiXin" + nickname, servers.deployment().accountPassword, standin::gbk(nickname));
+    }
+};
+
+TEST_F(Lobby, TheFirstSignInRegistersTheWeChatAccountAndFillsThePlayersCard) {
+    client.signIn();
+    EXPECT_EQ(me().userId, standin::State::kFirstUserId);
+    EXPECT_EQ(me().nickname, standin::gbk("小明"));
+    EXPECT_EQ(engine::Settings::instance().text("Accounts"), me().name);
+    EXPECT_TRUE(me().name.starts_with("WeiXin"));
+
+    EXPECT_TRUE(client.comesToRead("HomeGold", "100"));
+    EXPECT_EQ(client.text("HomeID"), "100001");
+    EXPECT_EQ(client.text("HomeName"), "小明");
+    EXPECT_TRUE(client.comesToRead("SysSpeakerTxt", "欢迎光临！创建房间，邀请好友，随时开局。"));
+}
+
+TEST_F(Lobby, TheChannelFieldBindsACodeOnceTheServiceHasCheckedIt) {
+    client.signIn();
+    client.run("tap HomeMenu:Button_HomeAddGold");
+    ASSERT_TRUE(client.comesToRead("HomeGold", "100"));
+
+    // Nothing typed: nothing is asked, and the balance stays.
+    client.run("tap Button_SetChannel");
+    client.run("frames 30");
+    EXPECT_EQ(client.text("HomeGold"), "100");
+    EXPECT_FALSE(client.shows("TopMsg"));
+
+    // A service that cannot be reached has not said that the code is good.
+    const std::string serviceUrl =
+        std::exchange(Deployment::current().accountService.url, "http://127.0.0.1:1/api/queryweixin?");
+    client.run("tap Edit_HomeChannel");
+    client.run("type 8866");
+    client.run("tap Button_SetChannel");
+    EXPECT_TRUE(banners(scriptText("NetError")));
+    client.run("frames 60");
+    EXPECT_THAT(me().channel, IsEmpty());
+
+    Deployment::current().accountService.url = serviceUrl;
+    client.run("tap Button_SetChannel");
+    EXPECT_TRUE(client.runUntil([&] { return me().channel == "8866"; }));
+}
+
+TEST_F(Lobby, AChannelCodeReachesTheServiceAsOneValue) {
+    client.signIn();
+    client.run("tap HomeMenu:Button_HomeAddGold");
+    client.run("tap Edit_HomeChannel");
+    // Sent as it stands, the service would read the channel 5, and accept it.
+    client.run("type 5&channel=6 号");
+    client.run("tap Button_SetChannel");
+    EXPECT_TRUE(banners(scriptText("ChannelError")));
+    client.run("frames 60");
+    EXPECT_THAT(me().channel, IsEmpty());
+}
+
+TEST_F(Lobby, ARoomIsCreatedOnTheChosenTerms) {
+    client.signIn();
+    client.createRoom(1, 1);
+    EXPECT_EQ(myRoom().terms().hands, 8);
+    EXPECT_EQ(myRoom().terms().rules, 0x4U);
+    EXPECT_TRUE(client.comesToRead("RoomID", std::to_string(myRoom().terms().number)));
+}
+
+class LobbyOfTwo : public Lobby {
+protected:
+    LobbyOfTwo() : Lobby(withHumans(2)) {}
+
+    static standin::Options withHumans(int humans) {
+        standin::Options options = defaultOptions();
+        options.humans = humans;
+        return options;
+    }
+};
+
+TEST_F(LobbyOfTwo, ARoomIsJoinedByItsNumberAndAWrongNumberIsSaidToBeWrong) {
+    client.signIn();
+    const standin::Account& friendOfMine = addPerson("老王");
+    RoomGuest guest(*servers.roomServers().at(0), friendOfMine);
+    ASSERT_TRUE(guest.create());
+    const DWORD number = roomOf(servers, friendOfMine).terms().number;
+
+    client.joinRoom("999999");
+    EXPECT_TRUE(banners(scriptText("JoinRoomNumError")));
+    EXPECT_TRUE(client.shows("JoinRoomPlane"));
+
+    client.run("tap Button_JoinNumReset");
+    typeDigits("JoinRoomPlane:Button_JoinNum", std::to_string(number));
+    client.run("wait GameBrelMJPlane 30");
+    EXPECT_EQ(myRoom().terms().number, number);
+}
+
+/// A room of two hands, whose first the player won.
+class Records : public Lobby {
+protected:
+    Records() {
+        client.signIn();
+        tagPrivateRandTotalRecord room;
+        room.iRoomNum = 123456;
+        room.kUserID = {static_cast<int>(me().userId), 900001, 900002, 900003};
+        for (const char* name : {"小明", "欧阳春花秋月", "湘江老李", "辣妹子"})
+            room.kNickName.push_back(standin::gbk(name));
+        room.kScore = {12, 0, -5, -7};
+        room.kPlayTime = {2017, 1, 0, 1, 0, 0, 0, 0};
+        room.kRecordChild = {hand({12, -4, -4, -4}), hand({0, 4, -2, -2})};
+        state.addBattleRecord(room);
+    }
+
+    /// With the replay of a hand that bots played.
+    static tagPrivateRandRecordChild hand(const std::vector<int>& scores) {
+        FakeTable table;
+        table.bots = {true, true, true, true};
+        standin::BrelDealer dealer(table);
+        dealer.startHand();
+        while (table.runNextTimer()) {
+        }
+        tagPrivateRandRecordChild hand;
+        hand.kScore = scores;
+        hand.kPlayTime = {2017, 1, 0, 1, 10, 5, 0, 0};
+        hand.kRecordData = table.results.at(0).replay;
+        return hand;
+    }
+};
+
+TEST_F(Records, TheListLeadsToARoomAndTheRoomToTheReplayOfAHand) {
+    client.run("tap Button_zhanji");
+    client.run("wait GameReocrdListItem");
+    const WidgetTree room = client.tree("GameReocrdListItem");
+    EXPECT_EQ(room.find("RoomNum").text, "123456");
+    EXPECT_EQ(room.find("PlayTime").text, "2017-01-01\n00:00:00");
+    EXPECT_EQ(room.find("PlayerTxt0").text, "小明:+12");
+    EXPECT_EQ(room.find("PlayerTxt1").text, "欧阳春花秋月:0");
+    EXPECT_EQ(room.find("PlayerTxt3").text, "辣妹子:-7");
+    EXPECT_THAT(room.findAll("WinImagic"), testing::SizeIs(1));
+    EXPECT_THAT(room.findAll("LoseImagic"), IsEmpty());
+
+    client.run("tap Button_ShowTotal");
+    client.run("wait GameReocrdTotalItem");
+    EXPECT_FALSE(client.shows("RecordListPlane"));
+    EXPECT_EQ(client.text("PlayerName1"), "欧阳春花秋月");
+    const std::vector<WidgetTree> hands = client.tree("RecordList1").findAll("GameReocrdTotalItem");
+    ASSERT_EQ(hands.size(), 2U);
+    EXPECT_EQ(hands[1].find("IdexTxt").text, "2");
+    EXPECT_EQ(hands[1].find("PlayTime").text, "2017-01-01\n10:05:00");
+    EXPECT_EQ(hands[1].find("PlayerTxt1").text, "+4");
+
+    client.run("tap Button_StartGameRecord 1");
+    client.run("wait GameRecordControlPlane");
+    EXPECT_FALSE(client.shows("HomeID"));
+    client.run("tap Button_GameRecordExit");
+    client.run("wait HomeID");
+}
+
+TEST_F(Records, BackGoesFromARoomToTheListAndFromTheListHome) {
+    client.run("tap Button_zhanji");
+    client.run("wait Button_ShowTotal");
+    client.run("tap Button_ShowTotal");
+    client.run("wait GameReocrdTotalItem");
+    client.run("tap RecordTotalPlane:Button_GameRecordBack");
+    EXPECT_TRUE(client.shows("GameReocrdListItem"));
+    client.run("tap RecordListPlane:Button_GameRecordBack");
+    EXPECT_TRUE(client.shows("HomeID"));
+    EXPECT_FALSE(client.shows("RecordListPlane"));
+}
+
+TEST_F(Records, ARoomWhoseListsDisagreeShowsWhatItCanInsideItsRow) {
+    tagPrivateRandTotalRecord room;
+    room.iRoomNum = 654321;
+    room.kUserID = {static_cast<int>(me().userId)};
+    room.kNickName = {standin::gbk("名字非常非常非常非常长的一位玩家"), "\xff\xfe\x81"};
+    room.kScore = {3};
+    state.addBattleRecord(room);
+
+    client.run("tap Button_zhanji");
+    ASSERT_TRUE(client.runUntil([&] { return client.tree("RecordList0").findAll("GameReocrdListItem").size() == 2; }));
+    const WidgetTree item = client.tree("RecordList0").findAll("GameReocrdListItem").at(0);
+    EXPECT_EQ(item.find("RoomNum").text, "654321");
+    EXPECT_THAT(item.findAll("WinImagic"), IsEmpty());
+
+    client.run("tap Button_ShowTotal RecordID=2");
+    ASSERT_TRUE(client.comesToRead("PlayerName1", utility::a_u8("\xff\xfe\x81")));
+    const WidgetTree panel = client.tree("RecordTotalPlane");
+    const engine::Rect header = panel.find("LedgerHeader").box;
+    for (const char* name : {"PlayerName0", "PlayerName1"}) {
+        const engine::Rect box = panel.find(name).box;
+        EXPECT_TRUE(header.contains(box.origin) && header.contains({box.right(), box.top()})) << name;
+    }
+    EXPECT_LT(panel.find("PlayerName0").box.right(), panel.find("PlayerName1").box.left());
+    EXPECT_TRUE(client.shows("RecordTotalEmpty"));
+}
+
+/// The player is the chief agent: the first person to sign in. The target signs in after him.
+class Agents : public Lobby {
+protected:
+    Agents() : target(signInBeforeTarget()), targetId(std::to_string(target.userId)) {}
+
+    standin::Account& target;
+    const std::string targetId;
+
+private:
+    standin::Account& signInBeforeTarget() {
+        client.signIn();
+        EXPECT_EQ(me().spreaderId, standin::kChiefAgent);
+        return addPerson("李四");
+    }
+};
+
+TEST_F(Agents, ATransferMovesRoomCardsAndIsListed) {
+    ASSERT_TRUE(client.comesToRead("HomeGold", "100"));
+    client.run("tap Button_SellItem");
+    client.run("tap StepIDPlane_Button_Next");
+    EXPECT_TRUE(banners("Error1"));
+
+    typeDigits("StepIDPlane_Button_JoinNum", "0" + targetId);
+    EXPECT_EQ(client.text("StepIDPlane_UserIDTxt"), "0" + targetId.substr(0, 5));
+    client.run("tap StepIDPlane_Button_JoinNumDel");
+    client.run("tap StepIDPlane_Button_JoinNumReset");
+    typeDigits("StepIDPlane_Button_JoinNum", targetId);
+    client.run("tap StepIDPlane_Button_Next");
+
+    typeDigits("StepSocrePlane_Button_JoinNum", "101");
+    client.run("tap StepSocrePlane_Button_Next");
+    EXPECT_TRUE(banners("Error3"));
+    client.run("tap StepSocrePlane_Button_JoinNumReset");
+    typeDigits("StepSocrePlane_Button_JoinNum", "5");
+    client.run("tap StepSocrePlane_Button_Next");
+
+    client.run("wait StepSurePlane_Button_Sure");
+    EXPECT_EQ(client.text("StepSurePlane_UserName"), "李四");
+    EXPECT_EQ(client.text("StepSurePlane_UserIDTxt"), targetId);
+    client.run("tap StepSurePlane_Button_Sure");
+    EXPECT_TRUE(client.comesToRead("HomeGold", "95"));
+    EXPECT_EQ(target.roomCards, 105);
+    EXPECT_FALSE(client.shows("SellItemPlane"));
+
+    client.run("tap Button_SellItemRecord");
+    client.run("wait SellItemFangKaList");
+    const WidgetTree sale = client.tree("SellItemFangKaList");
+    EXPECT_EQ(sale.find("DestID").text, targetId);
+    EXPECT_EQ(sale.find("DestName").text, "李四");
+    EXPECT_EQ(sale.find("Num").text, "5");
+}
+
+TEST_F(Agents, TheChiefAgentAppointsAnAgentAndTakesTheAppointmentBack) {
+    client.run("tap Button_DaiLi");
+    typeDigits("StepIDPlane_Button_JoinNum", targetId);
+    client.run("tap StepIDPlane_Button_Next");
+    client.run("wait StepSurePlane_Button_SetDaiLi");
+    EXPECT_FALSE(client.shows("StepSocrePlane"));
+    EXPECT_EQ(client.text("StepSurePlane_DaiLiTxt"), "0");
+
+    client.run("tap StepSurePlane_Button_SetDaiLi");
+    EXPECT_TRUE(client.comesToRead("StepSurePlane_DaiLiTxt", "3"));
+    EXPECT_EQ(target.spreaderId, 3U);
+
+    client.run("tap StepSurePlane_Button_OutDaiLi");
+    EXPECT_TRUE(client.comesToRead("StepSurePlane_DaiLiTxt", "0"));
+    EXPECT_EQ(target.spreaderId, standin::kNoAgent);
+}
+
+TEST_F(Agents, AnAppointedAgentMayTransferButNotAppoint) {
+    me().spreaderId = 3;
+    client.run("tap HomeMenu:Button_HomeAddGold");
+    ASSERT_TRUE(client.runUntil([&] { return !client.shows("Button_DaiLi"); }));
+    EXPECT_TRUE(client.shows("Button_SellItem"));
+    EXPECT_TRUE(client.shows("Button_SellItemRecord"));
+}
+
+TEST_F(Lobby, TheBackKeyClosesOnePanelAtATimeThenAsksBeforeLeaving) {
+    client.run("wait Button_WeiXinLogon");
+    client.run("back");
+    client.run("wait AccessPlane");
+    client.run("tap Button_PopCancel");
+    EXPECT_TRUE(client.shows("Button_WeiXinLogon"));
+
+    client.signIn();
+    for (const char* panel : {"Create", "Join"}) {
+        client.run(utility::toString("tap Button_Show_", panel, "_Private"));
+        client.run(utility::toString("wait ", panel, "RoomPlane"));
+        client.run("back");
+        EXPECT_FALSE(client.shows(utility::toString(panel, "RoomPlane")));
+        EXPECT_FALSE(client.shows("AccessPlane"));
+    }
+
+    client.run("tap Button_zhanji");
+    client.run("back");
+    EXPECT_FALSE(client.shows("RecordListPlane"));
+    EXPECT_TRUE(client.shows("HomeID"));
+    EXPECT_FALSE(client.shows("AccessPlane"));
+
+    client.run("back");
+    client.run("wait AccessPlane");
+    EXPECT_EQ(client.text("AccessTxt"), scriptText("HomeExitKeyBack"));
+}
+
+TEST_F(Lobby, APlazaThatIsDownOrGoneIsReportedAndTheNextTryWorks) {
+    const auto bannerHasGone = [&] { return client.runUntil([&] { return !client.shows("TopMsg"); }); };
+    client.run("wait Button_WeiXinLogon");
+    servers.plaza().setDown(true);
+    client.run("tap Button_WeiXinLogon");
+    EXPECT_TRUE(banners(scriptText("NetError")));
+    EXPECT_TRUE(client.shows("Button_WeiXinLogon"));
+    ASSERT_TRUE(bannerHasGone());
+
+    servers.plaza().setDown(false);
+    servers.plaza().setHangingUp(true);
+    client.run("tap Button_WeiXinLogon");
+    EXPECT_TRUE(banners(scriptText("NetError")));
+    ASSERT_TRUE(bannerHasGone());
+
+    servers.plaza().setHangingUp(false);
+    client.signIn();
+    EXPECT_EQ(client.text("HomeID"), "100001");
+
+    // The list that did not come comes when it is asked for again.
+    tagPrivateRandTotalRecord room;
+    room.kUserID = {static_cast<int>(me().userId)};
+    state.addBattleRecord(room);
+    servers.plaza().setHangingUp(true);
+    client.run("tap Button_zhanji");
+    client.run("frames 60");
+    EXPECT_FALSE(client.shows("GameReocrdListItem"));
+    servers.plaza().setHangingUp(false);
+    client.run("tap RecordListPlane:Button_GameRecordBack");
+    client.run("tap Button_zhanji");
+    client.run("wait GameReocrdListItem");
+}
+
+/// A plaza that knows no account, and refuses to register one.
+class RefusedRegistration : public Lobby {
+protected:
+    RefusedRegistration() { Deployment::current().scriptValues["Port"] = plaza.port(); }
+
+    void refuse(DWORD code, const std::string& text) {
+        plaza.send(MDM_GP_LOGON, SUB_GP_LOGON_FAILURE, standin::Payload(CMD_GP_LogonFailure{code}).appendText(text));
+    }
+
+    ScriptedServer plaza;
+};
+
+TEST_F(RefusedRegistration, IsTriedOncePerSignInAndItsTextShown) {
+    client.run("wait Button_WeiXinLogon");
+    for (int signIn = 0; signIn < 2; ++signIn) {
+        client.run("tap Button_WeiXinLogon");
+        EXPECT_EQ(plaza.receive().sub, SUB_GP_LOGON_ACCOUNTS);
+        refuse(1, standin::gbk("账号不存在"));
+        EXPECT_EQ(plaza.receive().sub, SUB_GP_REGISTER_ACCOUNTS);
+        refuse(3, standin::gbk("暂停注册"));
+        EXPECT_TRUE(banners("暂停注册"));
+        EXPECT_FALSE(plaza.hasMessage());
+    }
+}
+
+} // namespace
