@@ -2,6 +2,7 @@
 // what the servers then know.
 #include "Engine/Storage/Settings.h"
 #include "GameLib/Game/Game/UserInfo.h"
+#include "GameLib/Game/Script/ScriptData.h"
 #include "GameLib/Game/Script/utility.h"
 #include "GameLib/Platform/PFDefine/msg/CMD_PlazaLogon.h"
 #include "StandIn/Brel/BrelDealer.h"
@@ -50,6 +51,30 @@ TEST_F(Lobby, TheFirstSignInRegistersTheWeChatAccountAndFillsThePlayersCard) {
     EXPECT_EQ(client.text("HomeID"), "100001");
     EXPECT_EQ(client.text("HomeName"), "小明");
     EXPECT_TRUE(client.comesToRead("SysSpeakerTxt", "欢迎光临！创建房间，邀请好友，随时开局。"));
+}
+
+TEST_F(Lobby, TheNoticesRunThroughTheSpeakerLineInTurnAndSetTheShopTitleAndTheShareAddress) {
+    state.notices["LUMO_KESH_NOTICE"] = "第一条||第三条";
+    state.notices["QUON_SHOP_TXT"] = "找代理买房卡";
+    state.notices["DownLoadHttp"] = "https://example.org/get";
+    client.signIn();
+
+    std::vector<std::string> shown;
+    const auto lineChanges = [&] {
+        if (!client.shows("SysSpeakerTxt")) return false;
+        const std::string line = client.text("SysSpeakerTxt");
+        if (shown.empty() ? line == "第一条" : shown.back() != line) shown.push_back(line);
+        return shown.size() == 5;
+    };
+    ASSERT_TRUE(client.runUntil([&] {
+        client.run("frames 30");
+        return lineChanges();
+    }));
+    EXPECT_THAT(shown, ElementsAre("第一条", "", "第三条", "第一条", ""));
+    client.run("tap HomeMenu:Button_HomeAddGold");
+    EXPECT_EQ(client.text("BuyShopTitle"), "找代理买房卡");
+    EXPECT_EQ(ScriptData<std::string>("WeiXinSharUrl").Value(), "https://example.org/get");
+    EXPECT_EQ(ScriptData<std::string>("LumoWeiXinSharUrl").Value(), "https://example.org/get");
 }
 
 TEST_F(Lobby, TheChannelFieldBindsACodeOnceTheServiceHasCheckedIt) {
