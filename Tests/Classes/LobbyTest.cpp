@@ -51,6 +51,43 @@ TEST_F(Lobby, TheFirstSignInRegistersTheWeChatAccountAndFillsThePlayersCard) {
     EXPECT_EQ(client.text("HomeID"), "100001");
     EXPECT_EQ(client.text("HomeName"), "小明");
     EXPECT_TRUE(client.comesToRead("SysSpeakerTxt", "欢迎光临！创建房间，邀请好友，随时开局。"));
+    EXPECT_TRUE(log.contains("playBackMusic :GameXZDD/sound/homeMusic.mp3"));
+}
+
+TEST_F(Lobby, AnOpenPanelKeepsTouchesFromWhatLiesUnderItAndCanBeClosed) {
+    struct Panel {
+        const char* opener;
+        const char* name;
+        const char* closer;
+    };
+    const Panel panels[] = {
+        {"Button_Show_Create_Private", "CreateRoomPlane", "Button_CreateClose"},
+        {"Button_Show_Join_Private", "JoinRoomPlane", "Button_JoinClose"},
+        {"HomeMenu:Button_HomeAddGold", "BuyPlane", "Button_BuyClose"},
+        {"Button_zhanji", "RecordListPlane", "RecordListPlane:Button_GameRecordBack"},
+        {"Button_BangZhu", "HelpPlane", "Button_HelpClose"},
+        {"Button_HomeSet", "SetPlane", "Button_SetClose"},
+        {"Button_SellItem", "SellItemPlane", "Button_SellItemClose"},
+        {"Button_SellItemRecord", "FangKaRecordListPlane", "Button_FangKaRecordClose"},
+        {"Button_HomeHead", "PlayerInfoPlane", "Button_PopInfoClose"},
+    };
+    client.signIn();
+    client.run("tap-at 68 658");
+    client.run("wait PlayerInfoPlane");
+    client.run("tap Button_PopInfoClose");
+    for (const Panel& panel : panels) {
+        client.run(utility::toString("tap ", panel.opener));
+        client.run(utility::toString("wait ", panel.name));
+        // Where the player's card and the records button of home lie.
+        client.run("tap-at 68 658");
+        client.run("tap-at 410 42");
+        for (const std::string_view other : {"PlayerInfoPlane", "RecordListPlane"})
+            EXPECT_EQ(client.shows(std::string(other)), other == panel.name)
+                << panel.name << " lets through to " << other;
+
+        client.run(utility::toString("tap ", panel.closer));
+        EXPECT_TRUE(client.runUntil([&] { return !client.shows(panel.name); })) << panel.name;
+    }
 }
 
 TEST_F(Lobby, TheNoticesRunThroughTheSpeakerLineInTurnAndSetTheShopTitleAndTheShareAddress) {
