@@ -61,8 +61,9 @@ struct BestRow {
 };
 
 void blankTotalsRow(Node* row) {
-    for (const std::string_view name : {"Name", "ID", "TotalScore"})
+    for (const std::string_view name : {"Name", "ID"})
         WidgetFun::setText(row, name, "");
+    WidgetFun::setAtlasTxt(row, "TotalScore", "");
     for (std::size_t i = 0; i < kCountersShown; ++i)
         WidgetFun::setText(row, utility::toString("ActionTxt", i), "");
     setWidgetsVisible(row, {"Head", "FangZhu", "DaYingJia", "ZuiJiaPaoShou"}, false);
@@ -71,7 +72,7 @@ void blankTotalsRow(Node* row) {
 void fillTotalsRow(Node* row, const MahjongSeat& seat, int total, std::span<const BYTE> counters, DWORD ownerId) {
     WidgetFun::setText(row, "Name", seat.GetNickName());
     WidgetFun::setText(row, "ID", seat.GetUserID());
-    WidgetFun::setText(row, "TotalScore", total);
+    WidgetFun::setAtlasTxt(row, "TotalScore", total);
     for (std::size_t i = 0; i < kCountersShown; ++i)
         WidgetFun::setText(row, utility::toString("ActionTxt", i), "x" + std::to_string(counters[i]));
     WidgetFun::setVisible(row, "FangZhu", seat.GetUserID() == ownerId);
