@@ -14,9 +14,9 @@ struct OfferButton {
     std::string_view name;
 };
 constexpr OfferButton kOfferButtons[] = {
-    {BrelMJ_ACTION_NULL, "BrelMJButton_GuoAction"},    {BrelMJ_ACTION_PENG, "BrelMJButton_PengAction"},
-    {BrelMJ_ACTION_GANG, "BrelMJButton_GangAction"},   {BrelMJ_ACTION_BU, "BrelMJButton_BuAction"},
-    {BrelMJ_ACTION_CS_GANG, "BrelMJButton_GangCS"},    {BrelMJ_ACTION_HU, "BrelMJButton_HuAction"},
+    {BrelMJ_ACTION_NULL, "BrelMJButton_GuoAction"},       {BrelMJ_ACTION_PENG, "BrelMJButton_PengAction"},
+    {BrelMJ_ACTION_GANG, "BrelMJButton_GangAction"},      {BrelMJ_ACTION_BU, "BrelMJButton_BuAction"},
+    {BrelMJ_ACTION_CS_GANG, "BrelMJButton_GangCS"},       {BrelMJ_ACTION_HU, "BrelMJButton_HuAction"},
     {BrelMJ_ACTION_XIAO_HU, "BrelMJButton_XiaoHuAction"},
 };
 

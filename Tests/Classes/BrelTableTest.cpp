@@ -20,7 +20,7 @@ protected:
 };
 
 TEST_F(BrelTableTest, AWholeRoomIsPlayedByTouchesAndItsTotalsRecordAndReplayAgreeWithTheDealer) {
-    client.createRoom();
+    client.createRoom(0, 1); // Wins on a discard are allowed.
     const standin::RoomTerms terms = myRoom().terms();
     std::vector<TableTiles> playedHands;
     std::vector<std::array<int, MAX_PLAYER>> settledScores;
@@ -29,7 +29,8 @@ TEST_F(BrelTableTest, AWholeRoomIsPlayedByTouchesAndItsTotalsRecordAndReplayAgre
         TableTiles ended = player.dealersTiles();
         ended.wall.reset(); // A replay does not show it.
         playedHands.push_back(ended);
-        ASSERT_TRUE(client.runUntil([&] { return client.shows("GameJieSuanNode") || client.shows("PrivateEndPlane"); }));
+        ASSERT_TRUE(
+            client.runUntil([&] { return client.shows("GameJieSuanNode") || client.shows("PrivateEndPlane"); }));
         if (client.shows("GameJieSuanNode")) {
             settledScores.push_back(player.settledScores());
             client.run("tap BrelMJButton_JieSuanStart");

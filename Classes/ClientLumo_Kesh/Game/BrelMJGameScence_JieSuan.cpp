@@ -60,7 +60,7 @@ void BrelMJGameScence::fillJieSuanRow(Node* row, const BrelMJPlayer& seat, const
     const BrelMJ::Melds melds(end.WeaveItemArray[chair], end.cbWeaveCount[chair]);
 
     WidgetFun::setText(row, "Jiesuan_Nicke", seat.GetNickName());
-    WidgetFun::setText(row, "Jiesuan_GoldNum", (score < 0 ? "" : "+") + std::to_string(score));
+    WidgetFun::setAtlasTxt(row, "Jiesuan_GoldNum", (score < 0 ? "" : "+") + std::to_string(score));
     WidgetFun::setVisible(row, "JieSuan_Hu", rights != 0 && rights != BrelMJ_RIGHT_NO_WIN);
     WidgetFun::setVisible(row, "JieSuan_Zhuang", chair == m_bankerChair);
     seat.showJieSuanCard(WidgetFun::getChildWidget(row, "JieSuanCardNode"), melds,
