@@ -2,6 +2,7 @@
 // totals, the battle record and the replay.
 #include "GameLib/Game/Game/Mahjong/MahjongTable.h"
 #include "Tests/Classes/BrelPlay.h"
+#include "Tests/Support/Client/HeldTable.h"
 
 #include <gmock/gmock.h>
 
@@ -78,5 +79,91 @@ TEST_F(BrelTableTest, AWholeRoomIsPlayedByTouchesAndItsTotalsRecordAndReplayAgre
         client.run("wait Button_zhanji");
     }
 }
+
+
+/// The dealer of the room that the test creates, behind a table that holds what it sends to chair 0.
+struct HeldDealer {
+    std::unique_ptr<HeldTable> table;
+    standin::BrelDealer* dealer = nullptr;
+};
+
+class BrelMessageByMessageTest : public ClientTest, public testing::WithParamInterface<std::uint32_t> {
+protected:
+    explicit BrelMessageByMessageTest(std::shared_ptr<HeldDealer> held = std::make_shared<HeldDealer>())
+        : ClientTest(withHeldDealer(GetParam(), held)), m_held(std::move(held)) {
+        client.signIn();
+        client.createRoom(0, 1);
+    }
+
+    static standin::Options withHeldDealer(std::uint32_t seed, const std::shared_ptr<HeldDealer>& held) {
+        standin::Options options = defaultOptions();
+        options.seed = seed;
+        for (standin::GameKind& game : options.games) {
+            if (game.id != BrelMJ_KIND_ID) continue;
+            game.makeDealer = [held](standin::Table& room) {
+                held->table = std::make_unique<HeldTable>(room, [held] {
+                    return TableTiles::of(held->dealer->seats(), held->dealer->wall().size());
+                });
+                auto dealer = std::make_unique<standin::BrelDealer>(*held->table);
+                held->dealer = dealer.get();
+                return dealer;
+            };
+        }
+        return options;
+    }
+
+    HeldTable& table() const { return *m_held->table; }
+    standin::BrelDealer& dealer() const { return *m_held->dealer; }
+
+    /// Whether the table comes to show them within a couple of seconds, as its animations end.
+    bool comesToShow(const TableTiles& expected) {
+        for (int frame = 0; frame < kSettlingFrames; ++frame) {
+            if (TableTiles::onScreen() == expected) return true;
+            client.run("frames 1");
+        }
+        return TableTiles::onScreen() == expected;
+    }
+
+    /// Passes the dealer's messages on one by one, and makes the local player's moves, until the hand ends.
+    void playHandMessageByMessage() {
+        for (int steps = 0; dealer().isPlaying() || table().holdsMessages(); ++steps) {
+            ASSERT_LT(steps, kStepsInAHand) << "the hand does not end";
+            if (table().holdsMessages()) {
+                const HeldTable::HeldMessage message = table().passOnMessage();
+                // A win lays the winner's hand down, face down for a moment; the end of the hand shows all hands.
+                if (message.sub == SUB_S_CHI_HU) continue;
+                const TableTiles expected =
+                    message.sub == SUB_S_GAME_END ? message.tiles : message.tiles.withOthersConcealed();
+                ASSERT_TRUE(comesToShow(expected)) << "after message " << message.sub << " of step " << steps << "\n"
+                                                   << testing::PrintToString(TableTiles::onScreen()) << "\n"
+                                                   << testing::PrintToString(expected);
+            } else if (!player.playOneMove()) {
+                ASSERT_TRUE(table().runNextTimer()) << "nobody is to move";
+            }
+        }
+        table().passOnResult();
+    }
+
+    static constexpr int kSettlingFrames = 120;
+    static constexpr int kStepsInAHand = 5000;
+
+    std::shared_ptr<HeldDealer> m_held;
+    BrelByTouch player{client, [this]() -> standin::BrelDealer& { return dealer(); }};
+};
+
+TEST_P(BrelMessageByMessageTest, AfterEveryMessageTheTableShowsTheDealersTiles) {
+    const int hands = myRoom().terms().hands;
+    for (int hand = 0; hand < hands; ++hand) {
+        ASSERT_TRUE(client.runUntil([&] { return dealer().isPlaying(); })) << "hand " << hand << " was not dealt";
+        playHandMessageByMessage();
+        if (HasFatalFailure()) return;
+        if (hand + 1 == hands) break;
+        client.run("wait GameJieSuanNode");
+        client.run("tap BrelMJButton_JieSuanStart");
+    }
+    client.run("wait PrivateEndPlane");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BrelMessageByMessageTest, testing::Range<std::uint32_t>(1, 7));
 
 } // namespace
