@@ -12,6 +12,7 @@ using testing::SizeIs;
 
 /// In steps of half a second.
 constexpr int kLongestReplay = 400;
+constexpr int kMovesBeforeTheCut = 8;
 
 class BrelTableTest : public ClientTest {
 protected:
@@ -80,6 +81,29 @@ TEST_F(BrelTableTest, AWholeRoomIsPlayedByTouchesAndItsTotalsRecordAndReplayAgre
     }
 }
 
+
+TEST_F(BrelTableTest, ALinkCutInMidHandComesBackToTheSameTable) {
+    client.createRoom(0, 1);
+    const std::string room = std::to_string(myRoom().terms().number);
+    ASSERT_TRUE(client.runUntil([&] { return brelDealer(myRoom()).isPlaying(); }));
+    for (int moves = 0; moves < kMovesBeforeTheCut; moves += player.playOneMove() ? 1 : 0)
+        client.run("frames 1");
+    ASSERT_TRUE(brelDealer(myRoom()).isPlaying());
+
+    // Coming back from the background, the client drops its link to the room and logs on to it again.
+    client.run("background");
+    client.run("frames 60");
+    client.run("foreground");
+    ASSERT_TRUE(client.runUntil([&] { return !myRoom().isLinked(0); }, 5)) << "the link was not cut";
+    ASSERT_TRUE(client.runUntil([&] {
+        return myRoom().isLinked(0) && TableTiles::onScreen() == player.dealersTiles().withOthersConcealed();
+    })) << testing::PrintToString(TableTiles::onScreen()) << "\n"
+        << testing::PrintToString(player.dealersTiles().withOthersConcealed());
+    EXPECT_TRUE(client.comesToRead("RoomID", room));
+
+    player.playHand();
+    EXPECT_TRUE(client.runUntil([&] { return client.shows("GameJieSuanNode"); }));
+}
 
 /// The dealer of the room that the test creates, behind a table that holds what it sends to chair 0.
 struct HeldDealer {
