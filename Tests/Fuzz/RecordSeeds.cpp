@@ -176,7 +176,8 @@ voice::Samples tone() {
     voice::Samples samples(voice::kSampleRate / 4);
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const double hertz = 600 - 300.0 * static_cast<double>(i) / static_cast<double>(samples.size());
-        samples[i] = static_cast<std::int16_t>(8000 * std::sin(2 * M_PI * hertz * static_cast<double>(i) / voice::kSampleRate));
+        samples[i] =
+            static_cast<std::int16_t>(8000 * std::sin(2 * M_PI * hertz * static_cast<double>(i) / voice::kSampleRate));
     }
     return samples;
 }
@@ -185,8 +186,8 @@ voice::Samples tone() {
 std::string asPacketInput(const std::vector<Message>& messages, std::size_t count) {
     constexpr char kEnciphered = 1;
     constexpr char kReadSize = 3;
-    const std::vector<Message> first(messages.begin(), messages.begin() + static_cast<std::ptrdiff_t>(
-                                                                               std::min(count, messages.size())));
+    const std::vector<Message> first(messages.begin(),
+                                     messages.begin() + static_cast<std::ptrdiff_t>(std::min(count, messages.size())));
     return std::string{kEnciphered, kReadSize, 0} + fuzz::writeMessages(first);
 }
 

@@ -12,9 +12,9 @@ using fuzz::SeatedClient;
 namespace {
 
 /// The members that the client looks for in a JSON reply.
-constexpr const char* kJsonKeys[] = {"access_token", "refresh_token", "openid",     "unionid", "nickname", "sex",
-                                     "province",     "city",          "country",    "headimgurl", "errcode", "expires_in",
-                                     "scope",        "web_service_root", "logon_server_ip"};
+constexpr const char* kJsonKeys[] = {"access_token", "refresh_token", "openid", "unionid",          "nickname",
+                                     "sex",          "province",      "city",   "country",          "headimgurl",
+                                     "errcode",      "expires_in",    "scope",  "web_service_root", "logon_server_ip"};
 
 void readJson(const std::string& reply) {
     rapidjson::Document document;

@@ -46,8 +46,8 @@ SeatedClient::SeatedClient(Table table)
     : m_stand(std::make_unique<Stand>(table)), m_room(static_cast<CServerItem&>(*IServerItem::get())),
       m_logon(plazaAddress(), plazaPort()), m_notices(plazaAddress(), plazaPort()),
       m_profile(plazaAddress(), plazaPort()), m_sellersProfile(plazaAddress(), plazaPort()),
-      m_records(plazaAddress(), plazaPort()), m_sales(plazaAddress(), plazaPort()),
-      m_shop(plazaAddress(), plazaPort()), m_seatQuery(plazaAddress(), plazaPort()) {
+      m_records(plazaAddress(), plazaPort()), m_sales(plazaAddress(), plazaPort()), m_shop(plazaAddress(), plazaPort()),
+      m_seatQuery(plazaAddress(), plazaPort()) {
     m_logon.setMissionSink(LumoLogonScence::Instance());
     m_notices.setMissionSink(LumoHomeScence::Instance());
     m_profile.setMissionSink(LumoHomeScence::Instance());

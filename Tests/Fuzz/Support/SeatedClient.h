@@ -20,7 +20,7 @@ namespace fuzz {
 
 /// The frames byte of a message: how many frames run before it, how long each is, and where it goes.
 inline constexpr BYTE kFrameCount = 0x3F;
-inline constexpr BYTE kToPlaza = 0x40;   ///< To the plaza's requests rather than to the room client.
+inline constexpr BYTE kToPlaza = 0x40;    ///< To the plaza's requests rather than to the room client.
 inline constexpr BYTE kLongFrames = 0x80; ///< Frames of half a second, so that the tables' timers run out.
 
 class SeatedClient {
