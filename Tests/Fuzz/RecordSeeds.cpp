@@ -101,7 +101,28 @@ void openAndPlay(standin::RoomSession& session, const RecordingLink& link, stand
     session.onMessage(MDM_GF_GAME, SUB_C_TRUSTEE, CMD_C_Trustee{1});
 }
 
-/// The whole of a hand, from the room's logon to the game's end.
+/// A quarter of a second of a falling tone.
+voice::Samples tone() {
+    voice::Samples samples(voice::kSampleRate / 4);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double hertz = 600 - 300.0 * static_cast<double>(i) / static_cast<double>(samples.size());
+        samples[i] =
+            static_cast<std::int16_t>(8000 * std::sin(2 * M_PI * hertz * static_cast<double>(i) / voice::kSampleRate));
+    }
+    return samples;
+}
+
+/// Says something at the table, which the room sends back to the speaker too.
+void talk(standin::RoomSession& session, BYTE type, const std::string& text, const std::string& clip = {}) {
+    CMD_GR_C_TableTalk message{};
+    message.cbType = type;
+    setFieldText(message.szText, text);
+    message.dwVoiceSize = static_cast<DWORD>(clip.size());
+    std::ranges::copy(clip, message.cbVoice);
+    session.onMessage(MDM_GF_FRAME, SUB_GF_TABLE_TALK, standin::Payload(&message, TALK_HEAD_SIZE + clip.size()));
+}
+
+/// The whole of a hand, from the room's logon to the game's end, with a word of each kind of talk.
 std::vector<Message> recordHand() {
     standin::Servers servers(options());
     const standin::Account& player = addPlayer(servers);
@@ -109,6 +130,10 @@ std::vector<Message> recordHand() {
     standin::RoomSession session(*servers.roomServers().at(0), link);
     logOn(session, player);
     openAndPlay(session, link, servers);
+    talk(session, TALK_VOICE, {}, voice::encodeAmr(tone()));
+    talk(session, TALK_TEXT, "hello");
+    talk(session, TALK_PHRASE, "1");
+    talk(session, TALK_EMOTICON, "smile");
     serveUntil(servers, [&] { return link.count(MDM_GF_GAME, SUB_S_GAME_END) > 0; });
     session.onClosed();
     return link.messages;
@@ -169,17 +194,6 @@ std::string recordReplay() {
     if (table.results.empty()) throw std::runtime_error("the hand did not end");
     const datastream& replay = table.results.front().replay;
     return {replay.data(), replay.size()};
-}
-
-/// A quarter of a second of a falling tone.
-voice::Samples tone() {
-    voice::Samples samples(voice::kSampleRate / 4);
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        const double hertz = 600 - 300.0 * static_cast<double>(i) / static_cast<double>(samples.size());
-        samples[i] =
-            static_cast<std::int16_t>(8000 * std::sin(2 * M_PI * hertz * static_cast<double>(i) / voice::kSampleRate));
-    }
-    return samples;
 }
 
 /// The packet fuzzer's form: a read size, no damage, and the messages.
