@@ -11,8 +11,8 @@ std::vector<GameKind> allGames() {
         {xzdd::kKindId,
          "血战到底",
          [](Table& table) { return std::make_unique<XZDDDealer>(table); },
-         {{"XZDD with swap-three and missing suit", xzdd::kSwapRoom},
-          {"XZDD with the wild card", xzdd::kWildCardRoom}}},
+         {{"XZDD with swap-three and missing suit", xzdd::kSwapRoom}, {"XZDD with the wild card", xzdd::kWildCardRoom}},
+         "XZDDKindID"},
     };
 }
 
