@@ -81,7 +81,6 @@ TEST_F(BrelTableTest, AWholeRoomIsPlayedByTouchesAndItsTotalsRecordAndReplayAgre
     }
 }
 
-
 TEST_F(BrelTableTest, ALinkCutInMidHandComesBackToTheSameTable) {
     client.createRoom(0, 1);
     const std::string room = std::to_string(myRoom().terms().number);
@@ -97,7 +96,8 @@ TEST_F(BrelTableTest, ALinkCutInMidHandComesBackToTheSameTable) {
     ASSERT_TRUE(client.runUntil([&] { return !myRoom().isLinked(0); }, 5)) << "the link was not cut";
     ASSERT_TRUE(client.runUntil([&] {
         return myRoom().isLinked(0) && TableTiles::onScreen() == player.dealersTiles().withOthersConcealed();
-    })) << testing::PrintToString(TableTiles::onScreen()) << "\n"
+    })) << testing::PrintToString(TableTiles::onScreen())
+        << "\n"
         << testing::PrintToString(player.dealersTiles().withOthersConcealed());
     EXPECT_TRUE(client.comesToRead("RoomID", room));
 
@@ -125,9 +125,8 @@ protected:
         for (standin::GameKind& game : options.games) {
             if (game.id != BrelMJ_KIND_ID) continue;
             game.makeDealer = [held](standin::Table& room) {
-                held->table = std::make_unique<HeldTable>(room, [held] {
-                    return TableTiles::of(held->dealer->seats(), held->dealer->wall().size());
-                });
+                held->table = std::make_unique<HeldTable>(
+                    room, [held] { return TableTiles::of(held->dealer->seats(), held->dealer->wall().size()); });
                 auto dealer = std::make_unique<standin::BrelDealer>(*held->table);
                 held->dealer = dealer.get();
                 return dealer;
