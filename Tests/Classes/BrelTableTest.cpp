@@ -125,8 +125,10 @@ protected:
         for (standin::GameKind& game : options.games) {
             if (game.id != BrelMJ_KIND_ID) continue;
             game.makeDealer = [held](standin::Table& room) {
-                held->table = std::make_unique<HeldTable>(
-                    room, [held] { return TableTiles::of(held->dealer->seats(), held->dealer->wall().size()); });
+                // The held table lives inside what it points back to, which must not keep itself alive.
+                held->table = std::make_unique<HeldTable>(room, [inside = held.get()] {
+                    return TableTiles::of(inside->dealer->seats(), inside->dealer->wall().size());
+                });
                 auto dealer = std::make_unique<standin::BrelDealer>(*held->table);
                 held->dealer = dealer.get();
                 return dealer;
