@@ -287,6 +287,31 @@ TEST_F(Records, ARoomWhoseListsDisagreeShowsWhatItCanInsideItsRow) {
     EXPECT_TRUE(client.shows("RecordTotalEmpty"));
 }
 
+TEST_F(Records, VeryLongNamesStayInsideTheirPlacesInTheRow) {
+    tagPrivateRandTotalRecord room;
+    room.kUserID = {static_cast<int>(me().userId), 900001, 900002, 900003};
+    room.kNickName.assign(4, standin::gbk("名字非常非常非常非常长的一位玩家"));
+    room.kScore = {-1000, 1000, -1000, 1000};
+    state.addBattleRecord(room);
+
+    client.run("tap Button_zhanji");
+    ASSERT_TRUE(client.runUntil([&] { return client.tree("RecordList0").findAll("GameReocrdListItem").size() == 2; }));
+    const WidgetTree item = client.tree("RecordList0").findAll("GameReocrdListItem").at(0);
+    const engine::Rect row = item.find("ItemBack").box;
+    std::vector<engine::Rect> places;
+    for (int seat = 0; seat < 4; ++seat) {
+        const engine::Rect box = item.find(utility::toString("PlayerTxt", seat)).box;
+        EXPECT_TRUE(row.contains(box.origin) && row.contains({box.right(), box.top()})) << seat;
+        for (const engine::Rect& other : places) {
+            const bool apart = box.right() <= other.left() || other.right() <= box.left() ||
+                               box.top() <= other.bottom() || other.top() <= box.bottom();
+            EXPECT_TRUE(apart) << seat;
+        }
+        places.push_back(box);
+    }
+    EXPECT_THAT(item.findAll("LoseImagic"), testing::SizeIs(1));
+}
+
 /// The player is the chief agent: the first person to sign in. The target signs in after him.
 class Agents : public Lobby {
 protected:
@@ -299,7 +324,9 @@ private:
     standin::Account& signInBeforeTarget() {
         client.signIn();
         EXPECT_EQ(me().spreaderId, standin::kChiefAgent);
-        return addPerson("李四");
+        standin::Account& person = addPerson("李四");
+        person.headUrl = servers.web().headUrl(standin::Sex::Woman, 7);
+        return person;
     }
 };
 
@@ -326,6 +353,9 @@ TEST_F(Agents, ATransferMovesRoomCardsAndIsListed) {
     client.run("wait StepSurePlane_Button_Sure");
     EXPECT_EQ(client.text("StepSurePlane_UserName"), "李四");
     EXPECT_EQ(client.text("StepSurePlane_UserIDTxt"), targetId);
+    // Kept under the target's id, so that it is never shown for another.
+    EXPECT_TRUE(client.runUntil(
+        [&] { return client.tree("StepSurePlane_Head").image.find("/" + targetId + "Idex") != std::string::npos; }));
     client.run("tap StepSurePlane_Button_Sure");
     EXPECT_TRUE(client.comesToRead("HomeGold", "95"));
     EXPECT_EQ(target.roomCards, 105);
