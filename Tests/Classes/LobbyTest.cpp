@@ -1,5 +1,6 @@
 // The lobby against the stand-in, in one process: what a player does between the login screen and a table, and
 // what the servers then know.
+#include "Classes/ClientLumo_Kesh/Scene/EffectScence.h"
 #include "Engine/Storage/Settings.h"
 #include "GameLib/Game/Game/UserInfo.h"
 #include "GameLib/Game/Script/ScriptData.h"
@@ -452,6 +453,20 @@ TEST_F(Lobby, APlazaThatIsDownOrGoneIsReportedAndTheNextTryWorks) {
     client.run("tap RecordListPlane:Button_GameRecordBack");
     client.run("tap Button_zhanji");
     client.run("wait GameReocrdListItem");
+}
+
+TEST_F(Lobby, EachGoldEffectIsAShowerOfItsOwnThatEndsByItself) {
+    client.run("wait Button_WeiXinLogon");
+    EffectScence::Instance()->ShowGoldEffect();
+    client.run("frames 30");
+    EffectScence::Instance()->ShowGoldEffect();
+    client.run("frames 1");
+    EXPECT_EQ(client.tree().findAll("GoldEffect").size(), 2U);
+    EXPECT_FALSE(client.tree().findAll("GoldCoin").empty());
+
+    client.run("frames 300");
+    EXPECT_THAT(client.tree().findAll("GoldEffect"), IsEmpty());
+    EXPECT_TRUE(client.shows("Button_WeiXinLogon"));
 }
 
 /// A plaza that knows no account, and refuses to register one.
