@@ -161,6 +161,21 @@ TEST_F(Lobby, ARoomIsCreatedOnTheChosenTerms) {
     EXPECT_TRUE(client.comesToRead("RoomID", std::to_string(myRoom().terms().number)));
 }
 
+TEST_F(Lobby, APlayerWhoLeftTheTableIsTakenBackToHisSeatRatherThanToASecondRoom) {
+    client.signIn();
+    client.createRoom();
+    const DWORD number = myRoom().terms().number;
+    client.run("back");
+    client.run("wait Button_PopAccess");
+    client.run("tap Button_PopAccess");
+    client.run("wait HomeID");
+
+    client.run("tap Button_Show_Create_Private");
+    client.run("wait GameBrelMJPlane 30");
+    EXPECT_EQ(myRoom().terms().number, number);
+    EXPECT_TRUE(client.comesToRead("RoomID", std::to_string(number)));
+}
+
 class LobbyOfTwo : public Lobby {
 protected:
     LobbyOfTwo() : Lobby(withHumans(2)) {}
