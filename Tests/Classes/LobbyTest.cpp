@@ -403,9 +403,22 @@ TEST_F(Agents, TheChiefAgentAppointsAnAgentAndTakesTheAppointmentBack) {
 }
 
 TEST_F(Agents, AnAppointedAgentMayTransferButNotAppoint) {
+    // Demoted while the appointment page is open.
+    client.run("tap Button_DaiLi");
+    typeDigits("StepIDPlane_Button_JoinNum", targetId);
+    client.run("tap StepIDPlane_Button_Next");
+    client.run("wait StepSurePlane_Button_SetDaiLi");
     me().spreaderId = 3;
-    client.run("tap HomeMenu:Button_HomeAddGold");
-    ASSERT_TRUE(client.runUntil([&] { return !client.shows("Button_DaiLi"); }));
+    UserInfo::Instance()->reqAccountInfo();
+    ASSERT_TRUE(client.runUntil([&] { return UserInfo::Instance()->getSpreakerID() == 3; }));
+
+    client.run("tap StepSurePlane_Button_SetDaiLi");
+    client.run("frames 60");
+    EXPECT_EQ(target.spreaderId, standin::kNoAgent);
+    EXPECT_EQ(client.text("StepSurePlane_DaiLiTxt"), "0");
+
+    client.run("tap Button_SellItemClose");
+    EXPECT_FALSE(client.shows("Button_DaiLi"));
     EXPECT_TRUE(client.shows("Button_SellItem"));
     EXPECT_TRUE(client.shows("Button_SellItemRecord"));
 }
