@@ -423,6 +423,15 @@ TEST_F(Agents, AnAppointedAgentMayTransferButNotAppoint) {
     EXPECT_TRUE(client.shows("Button_SellItemRecord"));
 }
 
+TEST_F(Lobby, APlayerWhoIsNoAgentIsOfferedNoAgentsButtons) {
+    addPerson("老王");
+    client.signIn();
+    ASSERT_EQ(me().spreaderId, standin::kNoAgent);
+    ASSERT_TRUE(client.comesToRead("HomeGold", "100"));
+    for (const char* button : {"Button_SellItem", "Button_SellItemRecord", "Button_DaiLi"})
+        EXPECT_FALSE(client.shows(button)) << button;
+}
+
 TEST_F(Lobby, TheBackKeyClosesOnePanelAtATimeThenAsksBeforeLeaving) {
     client.run("wait Button_WeiXinLogon");
     client.run("back");
