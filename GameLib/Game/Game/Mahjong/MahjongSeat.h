@@ -61,8 +61,8 @@ public:
 
     /// Does not redraw.
     virtual void setHandCard(mahjong::Cards cards);
-    /// Puts the card at the end of the hand, and redraws.
-    void addNewInCard(int card);
+    /// Puts the card at the end of the hand, and redraws. False, after a failed check, when the hand is full.
+    bool addNewInCard(int card);
     BYTE getNewInCard() const { return m_cbHandCardData[drawPosition()]; }
 
     /// Builds the nodes of the melds and the hand anew.

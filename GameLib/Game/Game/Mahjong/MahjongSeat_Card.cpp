@@ -37,11 +37,12 @@ void MahjongSeat::setHandCard(Cards cards) {
     m_cbHandCardCount = static_cast<BYTE>(cards.size());
 }
 
-void MahjongSeat::addNewInCard(int card) {
-    if (!VERIFY(!holdsNewCard(), "a card for a hand that is full")) return;
+bool MahjongSeat::addNewInCard(int card) {
+    if (!VERIFY(!holdsNewCard(), "a card for a hand that is full")) return false;
     m_cbHandCardData[drawPosition()] = static_cast<BYTE>(card);
     ++m_cbHandCardCount;
     showHandCard();
+    return true;
 }
 
 bool MahjongSeat::takeFromHand(BYTE card) {
