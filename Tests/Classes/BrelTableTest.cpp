@@ -1,13 +1,20 @@
 // Whole rooms of the Brel game, played by touching the table against the stand-in's bots: the deal, the hands, the
 // totals, the battle record and the replay.
+#include "Classes/ClientLumo_Kesh/Game/BrelMJGameScence.h"
+#include "Classes/ClientLumo_Kesh/Scene/LumoScenceManager.h"
+#include "Classes/LumoGameManager.h"
+#include "Engine/Nodes/Sprite.h"
 #include "GameLib/Game/Game/Mahjong/MahjongTable.h"
+#include "GameLib/Game/Widget/WidgetFun.h"
 #include "Tests/Classes/BrelPlay.h"
 #include "Tests/Support/Client/HeldTable.h"
+#include "Tests/Support/Net/StackedWall.h"
 
 #include <gmock/gmock.h>
 
 namespace {
 
+using testing::IsEmpty;
 using testing::SizeIs;
 
 /// In steps of half a second.
@@ -111,10 +118,11 @@ struct HeldDealer {
     standin::BrelDealer* dealer = nullptr;
 };
 
-class BrelMessageByMessageTest : public ClientTest, public testing::WithParamInterface<std::uint32_t> {
+/// A room in which the test passes on the dealer's messages to the local player, or others of its own.
+class BrelHeldRoomTest : public ClientTest {
 protected:
-    explicit BrelMessageByMessageTest(std::shared_ptr<HeldDealer> held = std::make_shared<HeldDealer>())
-        : ClientTest(withHeldDealer(GetParam(), held)), m_held(std::move(held)) {
+    explicit BrelHeldRoomTest(std::uint32_t seed = 1, std::shared_ptr<HeldDealer> held = std::make_shared<HeldDealer>())
+        : ClientTest(withHeldDealer(seed, held)), m_held(std::move(held)) {
         client.signIn();
         client.createRoom(0, 1);
     }
@@ -138,6 +146,10 @@ protected:
     }
 
     HeldTable& table() const { return *m_held->table; }
+    void restore(const CMD_S_StatusPlay& play) {
+        BrelMJGameScence::Instance()->OnEventSceneMessage(GS_MJ_PLAY, false, &play, sizeof play);
+        client.run("frames 60");
+    }
     standin::BrelDealer& dealer() const { return *m_held->dealer; }
 
     /// Whether the table comes to show them within a couple of seconds, as its animations end.
@@ -169,11 +181,38 @@ protected:
         table().passOnResult();
     }
 
+    /// Passes on what the dealer sends until it waits for the local player alone.
+    void passOnUntilLocalMove() {
+        ASSERT_TRUE(client.runUntil([&] { return dealer().isPlaying(); }));
+        for (int steps = 0; table().holdsMessages() || !dealer().awaits(0); ++steps) {
+            ASSERT_LT(steps, kStepsInAHand);
+            if (table().holdsMessages()) {
+                table().passOnMessage();
+                client.run("frames 1");
+            } else {
+                ASSERT_TRUE(table().runNextTimer());
+            }
+        }
+        client.run("frames 60");
+    }
+
+    /// As if the server had sent it.
+    template <class Record>
+    void receive(WORD sub, const Record& record) {
+        BrelMJGameScence::Instance()->OnEventGameMessage(sub, &record, sizeof record);
+        client.run("frames 60");
+    }
+
     static constexpr int kSettlingFrames = 120;
     static constexpr int kStepsInAHand = 5000;
 
     std::shared_ptr<HeldDealer> m_held;
     BrelByTouch player{client, [this]() -> standin::BrelDealer& { return dealer(); }};
+};
+
+class BrelMessageByMessageTest : public BrelHeldRoomTest, public testing::WithParamInterface<std::uint32_t> {
+protected:
+    BrelMessageByMessageTest() : BrelHeldRoomTest(GetParam()) {}
 };
 
 TEST_P(BrelMessageByMessageTest, AfterEveryMessageTheTableShowsTheDealersTiles) {
@@ -187,6 +226,129 @@ TEST_P(BrelMessageByMessageTest, AfterEveryMessageTheTableShowsTheDealersTiles) 
         client.run("tap BrelMJButton_JieSuanStart");
     }
     client.run("wait PrivateEndPlane");
+}
+
+TEST_F(BrelHeldRoomTest, RecordsThatWouldOverrunASeatAreRefusedWithALogLine) {
+    passOnUntilLocalMove();
+    ASSERT_THAT(log.errors(), IsEmpty());
+    const TableTiles before = TableTiles::onScreen();
+
+    CMD_S_GameEnd tooManyCards{};
+    tooManyCards.cbCardCount[1] = MAX_COUNT + 1;
+    CMD_S_GameEnd tooManyMelds{};
+    tooManyMelds.cbWeaveCount[2] = MAX_WEAVE + 1;
+    CMD_S_StatusPlay tooLongAHand{};
+    tooLongAHand.cbCardCount = MAX_COUNT + 1;
+    CMD_S_StatusPlay tooManyDiscards{};
+    tooManyDiscards.cbDiscardCount[1] = MAX_DISCARD + 1;
+    CMD_S_StatusPlay fifthMeld{};
+    fifthMeld.cbWeaveCount[3] = MAX_WEAVE + 1;
+    const std::pair<std::string, std::function<void()>> kHostile[] = {
+        {"a final hand of 15", [&] { receive(SUB_S_GAME_END, tooManyCards); }},
+        {"five final melds", [&] { receive(SUB_S_GAME_END, tooManyMelds); }},
+        {"a discard by chair 7",
+         [&] {
+             receive(SUB_S_OUT_CARD, CMD_S_OutCard{7, 0x05});
+         }},
+        {"a pung by chair 4",
+         [&] {
+             receive(SUB_S_OPERATE_RESULT, CMD_S_OperateResult{4, 0, BrelMJ_ACTION_PENG, 5});
+         }},
+        {"a fifteenth card",
+         [&] {
+             receive(SUB_S_SEND_CARD, CMD_S_SendCard{0x05, 0, 0, 0});
+         }},
+        {"a scene with a hand of 15", [&] { restore(tooLongAHand); }},
+        {"a scene with 61 discards", [&] { restore(tooManyDiscards); }},
+        {"a scene with five melds", [&] { restore(fifthMeld); }},
+    };
+    for (const auto& [what, send] : kHostile) {
+        log.clear();
+        send();
+        EXPECT_EQ(log.failedChecks(), 1) << what;
+        EXPECT_EQ(TableTiles::onScreen(), before) << what;
+    }
+    log.clear();
+}
+
+TEST_F(BrelHeldRoomTest, ACardByteThatIsNoCardShowsAsABack) {
+    passOnUntilLocalMove();
+    receive(SUB_S_OUT_CARD, CMD_S_OutCard{2, 0x4A});
+    const std::vector<BYTE> discards = TableTiles::onScreen().seats[2].discards;
+    ASSERT_FALSE(discards.empty());
+    EXPECT_EQ(discards.back(), kBack);
+}
+
+TEST_F(BrelHeldRoomTest, ATalkNamesOnlyThisGamesOwnSoundsAndPictures) {
+    passOnUntilLocalMove();
+    const auto talk = [](BYTE type, const std::string& text) {
+        auto record = std::make_unique<CMD_GR_C_TableTalk>();
+        record->cbType = type;
+        text.copy(record->szText, sizeof record->szText - 1);
+        BrelMJGameScence::Instance()->seatView(1).showTalkState(record.get());
+    };
+    struct Case {
+        BYTE type;
+        std::string text;
+        std::string bubble; ///< Empty when nothing may show.
+    };
+    const Case kCases[] = {
+        {TALK_PHRASE, "GameBrelMJ/sound/putong/man/fix_msg_1.mp3:你好", "Player1:TalkTxtNode"},
+        {TALK_PHRASE, "GameBrelMJ/sound/../../Script/LumoScriptValue.xml:你好", ""},
+        {TALK_PHRASE, "GameXZDD/sound/woman/fix_msg_1.mp3:你好", ""},
+        {TALK_PHRASE, "/etc/passwd:你好", ""},
+        {TALK_EMOTICON, "GameBrelMJ/Talk/EE19.png", "Player1:BiaoQingNode"},
+        {TALK_EMOTICON, "GameBrelMJ/Talk/../../loginBg.png", ""},
+        {TALK_EMOTICON, "GameBrelMJ/Talk/EE48.png", ""},
+    };
+    for (const Case& sent : kCases) {
+        talk(sent.type, sent.text);
+        client.run("frames 2");
+        const bool shown = client.shows("Player1:TalkTxtNode") || client.shows("Player1:BiaoQingNode");
+        EXPECT_EQ(shown, !sent.bubble.empty()) << sent.text;
+        EXPECT_TRUE(sent.bubble.empty() || client.shows(sent.bubble)) << sent.text;
+        client.run("frames 400"); // The bubbles go.
+    }
+}
+
+TEST_F(BrelHeldRoomTest, AHandWithoutScoreShowsTheNeutralTitle) {
+    passOnUntilLocalMove();
+    const auto titleAfter = [&](SCORE localScore) {
+        CMD_S_GameEnd end{};
+        end.lGameScore[0] = localScore;
+        end.lGameScore[1] = -localScore;
+        receive(SUB_S_GAME_END, end);
+        client.run("wait GameJieSuanNode");
+        const auto* title = dynamic_cast<const engine::Sprite*>(
+            WidgetFun::getChildWidget(BrelMJGameScence::Instance(), "GameJieSuanNode:JieSuan_Title"));
+        return title ? title->imageName() : std::string();
+    };
+    const auto titleImage = [](std::string_view key) {
+        return WidgetFun::getWidgetUserInfo(BrelMJGameScence::Instance(), "JieSuan_Title", key);
+    };
+    EXPECT_EQ(titleAfter(5), titleImage("Title_Win"));
+    EXPECT_EQ(titleAfter(0), titleImage("Title_Ping"));
+    EXPECT_EQ(titleAfter(-5), titleImage("Title_Lose"));
+}
+
+TEST_F(BrelTableTest, LeavingAReplayStopsItsSteps) {
+    BrelMJGameRecord record;
+    for (DWORD user = 1; user <= MAX_PLAYER; ++user)
+        record.kPlayers.push_back({user, "", "", cardsOf("123456789d 1234c")});
+    for (BYTE card = 1; card <= 9; ++card)
+        record.kAction.push_back({mahjong::RECORD_OUT_CARD, 0, 0, 0, card});
+    datastream stream;
+    record.StreamValue(stream, true);
+
+    LumoGameManager::Instance()->StartXZDDRecord(stream);
+    client.run("wait GameRecordControlPlane");
+    client.run("frames 150"); // The first step.
+    const std::string progress = client.text("GameRecordPercentTxt");
+    EXPECT_EQ(progress, "11%");
+    LumoScenceManager::Instance()->InHomeScence();
+    client.run("frames 1200");
+    EXPECT_EQ(WidgetFun::getText(BrelMJGameScence::Instance(), "GameRecordPercentTxt"), progress);
+    EXPECT_TRUE(client.shows("Button_zhanji"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, BrelMessageByMessageTest, testing::Range<std::uint32_t>(1, 7));

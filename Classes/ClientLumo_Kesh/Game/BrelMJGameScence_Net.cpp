@@ -120,10 +120,9 @@ void BrelMJGameScence::OnSubSendCard(const void* data, WORD size) {
 
     WidgetFun::setVisible(this, "SelfActionNode", false);
     setCurrentPlayer(draw->wCurrentUser, draw->dwActionMask, draw->cbCardData);
-    if (draw->cbCardData != 0) {
-        if (BrelMJPlayer* seat = namedPlayer(draw->wCurrentUser)) seat->addNewInCard(draw->cbCardData);
-        countDownWall(1);
-    }
+    // A card that the seat refuses did not leave the wall either.
+    BrelMJPlayer* seat = draw->cbCardData != 0 ? namedPlayer(draw->wCurrentUser) : nullptr;
+    if (seat && seat->addNewInCard(draw->cbCardData)) countDownWall(1);
     setGameState(BrelMJ_STATE_PLAYING);
 }
 
