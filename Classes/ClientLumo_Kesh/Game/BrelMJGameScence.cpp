@@ -91,6 +91,13 @@ void BrelMJGameScence::initButton() {
     for (const auto& [name, handler] : kButtons)
         bindButton(name, this, handler);
     bindButtonPress("BrelMJButton_Talk", bindButtonHandler(this, &Table::BrelMJButton_TalkBegin));
+
+    // The master's controls belong to the other table; should a layout of this one carry them, they do nothing.
+    static constexpr std::string_view kMasterButtons[] = {
+        "Button_Master",  "Button_MasterClose", "QeltMJ_MASTER_LEFTCARD", "MasterZhaNiao1", "MasterZhaNiao2",
+        "MasterZhaNiao3", "MasterZhaNiao4",     "MasterZhaNiao5",         "MasterZhaNiao6"};
+    for (const std::string_view name : kMasterButtons)
+        bindButton(name, [](RefCounted*, WidgetUserInfo*) {});
 }
 
 void BrelMJGameScence::initTouch() {
