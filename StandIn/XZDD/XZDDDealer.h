@@ -35,6 +35,8 @@ public:
     const Wall& wall() const { return m_hand.wall; }
     bool awaits(Chair chair) const { return m_autopilot.awaits(chair); }
     Offer offer(Chair chair) const { return m_offers.to(chair); }
+    /// What the last settlement said.
+    const XZDD_AllEndInfo& settlement() const { return m_hand.end; }
     /// What a bot would do in the place of a chair that is awaited.
     Move botMove(Chair chair) const;
 

@@ -1,0 +1,218 @@
+// The XZDD table in the whole client, against the stand-in's standing rooms. The test plays the person's moves
+// through the screen, choosing them as a bot would, and compares what the table shows with the dealer's state.
+#include "Engine/Scene/Director.h"
+#include "GameLib/Game/Game/XZDD/XZDDGameScence.h"
+#include "StandIn/Games.h"
+#include "StandIn/XZDD/XZDDDealer.h"
+#include "Tests/Drive/WidgetQuery.h"
+#include "Tests/Support/Client/ClientTest.h"
+#include "Tests/Support/Client/TableTiles.h"
+#include "Tests/Support/LogCapture.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+using standin::XZDDDealer;
+using Phase = XZDDDealer::Phase;
+using testing::ElementsAreArray;
+
+constexpr std::string_view kSwapRoomIndex = "0";
+constexpr std::string_view kWildCardRoomIndex = "1";
+
+class XZDDTableTest : public ClientTest {
+protected:
+    explicit XZDDTableTest(std::uint32_t seed = 1)
+        : ClientTest({.seed = seed, .pace = {}, .games = standin::allGames()}) {}
+
+    standin::RoomServer& roomServer() const {
+        for (const auto& server : servers.roomServers()) {
+            if (server->game().id == standin::xzdd::kKindId) return *server;
+        }
+        throw std::logic_error("no server deals this game");
+    }
+    std::string roomNumber(std::string_view index) const {
+        return std::to_string(roomServer().standingNumber(static_cast<std::size_t>(index[0] - '0')));
+    }
+    XZDDDealer& dealer() { return dynamic_cast<XZDDDealer&>(myRoom().dealer()); }
+    standin::Chair myChair() { return myRoom().chairOf(me().userId).value(); }
+
+    void sitDown(std::string_view roomIndex) {
+        client.signIn();
+        client.joinRoom(roomNumber(roomIndex));
+        client.run("wait GameXZDDPlane");
+    }
+
+    /// What the dealer holds, as the person sees it.
+    TableTiles dealersTiles() {
+        standin::ByChair<standin::SeatCards> seats;
+        const standin::Chair mine = myChair();
+        for (standin::Chair chair = 0; chair < standin::kChairCount; ++chair)
+            seats[(chair + standin::kChairCount - mine) % standin::kChairCount] = dealer().cards(chair);
+        return TableTiles::of(seats, static_cast<int>(dealer().wall().size())).withOthersConcealed();
+    }
+
+    /// Lets the messages that are on their way arrive, and the table's animations end.
+    void settle() { client.run("frames 90"); }
+
+    /// Grows with each of the person's moves, passes included.
+    std::size_t movesMade() {
+        const standin::xzdd::Seat& seat = dealer().cards(myChair());
+        return dealer().wall().size() * 10000 + seat.discards.size() * 100 + seat.melds.size() * 10 + seat.wins.size() +
+               (awaitsMe() ? 0 : 1'000'000);
+    }
+    bool awaitsMe() { return dealer().phase() != Phase::Over && dealer().awaits(myChair()); }
+    bool handIsOver() { return dealer().phase() == Phase::Over && client.shows("GameResoult1"); }
+
+    void tapCard(BYTE card) {
+        const engine::Node* tile = tileInHand(card);
+        ASSERT_NE(tile, nullptr) << "no " << int{card} << " in the hand";
+        const auto tiles = findVisibleWidgets(engine::Director::instance().scene(), "Player0:XZDD_HAND_0");
+        const auto index = std::ranges::find(tiles, tile) - tiles.begin();
+        client.run("tap Player0:XZDD_HAND_0 " + std::to_string(index));
+        client.run("tap Player0:XZDD_HAND_0 " + std::to_string(index));
+    }
+
+    /// The strip above the hand lists the cards on which the dealer would let the hand win, and shows only then.
+    void expectTheWaitsOfTheDealer() {
+        const standin::xzdd::Seat& seat = dealer().cards(myChair());
+        const standin::xzdd::Rules rules(myRoom().rules());
+        std::vector<BYTE> waits;
+        for (const BYTE card : rules.allCards()) {
+            if (card != XZDD_MAGIC_CARD && (waits.empty() || waits.back() != card) && rules.worthWith(seat, card))
+                waits.push_back(card);
+        }
+        std::vector<BYTE> shown;
+        if (client.shows("Player0:TingNode")) {
+            for (const std::string& image : client.tree("Player0:TingCardNode").images())
+                shown.push_back(
+                    static_cast<BYTE>((image[image.size() - 6] - '1') << 4 | (image[image.size() - 5] - '0')));
+        }
+        EXPECT_EQ(shown, waits) << testing::PrintToString(seat.hand);
+    }
+
+    /// Makes the move that a bot would make in the person's place, by hand.
+    void makeMove() {
+        const standin::Move move = dealer().botMove(myChair());
+        switch (move.sub) {
+        case XZDD_SUB_C_OUT_CARD: return tapCard(move.payload.as<XZDD_CMD_C_OutCard>()->cbCardData);
+        case XZDD_SUB_C_OPERATE_CARD: {
+            const BYTE code = move.payload.as<XZDD_CMD_C_OperateCard>()->cbOperateCode;
+            const char* const button = (code & XZDD_ANY_HU)        ? "XZDDButton_HuAction"
+                                       : (code & XZDD_ACTION_GANG) ? "XZDDButton_GangAction"
+                                       : (code & XZDD_ACTION_PENG) ? "XZDDButton_PengAction"
+                                                                   : "XZDDButton_GuoAction";
+            client.run(std::string("tap ") + button);
+            return;
+        }
+        default: FAIL() << "no move of sub command " << move.sub << " is made this way";
+        }
+    }
+
+    /// From the first draw to the settlement. After each of the person's moves the screen shows what the dealer holds.
+    void playTheHand() {
+        int moves = 0;
+        while (!handIsOver()) {
+            ASSERT_TRUE(client.runUntil([&] { return awaitsMe() || handIsOver(); })) << "the hand stopped";
+            if (handIsOver()) break;
+            settle();
+            if (!awaitsMe()) continue;
+            ASSERT_EQ(TableTiles::onScreen(), dealersTiles()) << "before move " << moves;
+            // Once the person has won, the table plays for them.
+            const std::size_t before = movesMade();
+            if (!dealer().cards(myChair()).hasWon()) makeMove();
+            ASSERT_TRUE(client.runUntil([&] { return movesMade() != before || handIsOver(); }, 10)) << "move " << moves;
+            const standin::xzdd::Seat& seat = dealer().cards(myChair());
+            if (checksWaits && !handIsOver() && !seat.hasWon() &&
+                seat.hand.size() + 3 * seat.melds.size() == DEAL_COUNT) {
+                settle();
+                expectTheWaitsOfTheDealer();
+            }
+            ASSERT_LT(++moves, 200);
+        }
+    }
+
+    bool checksWaits = false;
+
+    /// Sits down, swaps the three that the table suggests, gives up the shortest suit and plays to the end.
+    void playInTheSwapRoom();
+
+    /// The totals of the settlement, by chair, as the banner and the panel show them.
+    void expectTheSettlementOfTheDealer() {
+        settle();
+        const XZDD_AllEndInfo end = dealer().settlement();
+        const SCORE mine = end.lGameScore[myChair()];
+        EXPECT_EQ(client.shows("WinTitle1"), mine >= 0);
+        EXPECT_EQ(client.text(mine >= 0 ? "WinGoldAtlas" : "LoseGoldAtlas"),
+                  (mine >= 0 ? "+" : "") + std::to_string(mine));
+
+        client.run("tap XZDD_Button_ResultDetail");
+        client.run("wait GameResoult2");
+        for (standin::Chair chair = 0; chair < standin::kChairCount; ++chair)
+            EXPECT_EQ(client.text("GoldTxt" + std::to_string(chair)), std::to_string(end.lGameScore[chair]));
+        // The panel opens on the person's own lines, which add up to their total.
+        const WidgetTree rows = client.tree("ResoultPlayer" + std::to_string(myChair()));
+        SCORE sum = 0;
+        for (const WidgetTree& row : rows.findAll("XZDDGameResoultState"))
+            sum += std::stoll(row.find("GoldTxt").text);
+        EXPECT_EQ(sum, mine);
+    }
+};
+
+/// Each deal of its own.
+class XZDDDealsTest : public XZDDTableTest, public testing::WithParamInterface<std::uint32_t> {
+protected:
+    XZDDDealsTest() : XZDDTableTest(GetParam()) {}
+};
+
+TEST_F(XZDDTableTest, TheSwapRoomSwapsChoosesASuitAndPlaysOnAfterAWin) {
+    playInTheSwapRoom();
+    EXPECT_GE(dealer().settlement().kChiHuList.size(), 2U) << "play went on after the first win";
+}
+
+TEST_P(XZDDDealsTest, TheSwapRoomShowsWhatTheDealerHolds) {
+    playInTheSwapRoom();
+}
+
+void XZDDTableTest::playInTheSwapRoom() {
+    sitDown(kSwapRoomIndex);
+    client.run("wait ExchangeCardNode");
+    EXPECT_EQ(dealer().phase(), Phase::Swap);
+    settle();
+    std::vector<BYTE> raised;
+    YubSingleton<XZDDGameScence>::Instance()->seatView(0).getUpCardList(raised);
+    ASSERT_EQ(raised.size(), 3U);
+    std::multiset<BYTE> kept(dealer().cards(myChair()).hand.begin(), dealer().cards(myChair()).hand.end());
+    for (const BYTE card : raised)
+        kept.erase(kept.find(card));
+    client.run("tap XZDDButton_OkChoice");
+
+    client.run("wait XZDDButton_QueWan 20");
+    EXPECT_EQ(dealer().phase(), Phase::MissingSuit);
+    // The three that were raised went away, and the rest stayed.
+    const std::vector<BYTE>& swapped = dealer().cards(myChair()).hand;
+    EXPECT_TRUE(std::ranges::includes(swapped, kept));
+    const BYTE suit = standin::xzdd::shortestSuit(dealer().cards(myChair()));
+    client.run(std::string("tap ") + (suit == CARD_COLOR_WAN    ? "XZDDButton_QueWan"
+                                      : suit == CARD_COLOR_TONG ? "XZDDButton_QueTong"
+                                                                : "XZDDButton_QueTiao"));
+    ASSERT_TRUE(client.runUntil([&] { return dealer().cards(myChair()).missingSuit == suit; }));
+
+    playTheHand();
+    expectTheSettlementOfTheDealer();
+}
+
+TEST_P(XZDDDealsTest, TheWildCardRoomDealsAtOnceAndListsTheWaits) {
+    sitDown(kWildCardRoomIndex);
+    EXPECT_FALSE(client.shows("ExchangeCardNode"));
+    checksWaits = true;
+    playTheHand();
+    expectTheSettlementOfTheDealer();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, XZDDDealsTest, testing::Range(2U, 8U));
+
+} // namespace
