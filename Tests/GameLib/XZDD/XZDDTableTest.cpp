@@ -215,4 +215,65 @@ TEST_P(XZDDDealsTest, TheWildCardRoomDealsAtOnceAndListsTheWaits) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, XZDDDealsTest, testing::Range(2U, 8U));
 
+/// A link that fails in one of the phases that a table is restored to, with the person's own choices made up to it.
+class XZDDReturnTest : public XZDDTableTest, public testing::WithParamInterface<Phase> {
+protected:
+    /// Until the client has sat down again and the dealer has sent it the scene.
+    /// Unless the tiles may have changed meanwhile, the table shows those it showed before.
+    void cutAndReturn(bool sameTiles = true) {
+        const TableTiles before = TableTiles::onScreen();
+        roomServer().cutLink(me().userId);
+        ASSERT_TRUE(client.runUntil([&] { return !myRoom().isLinked(myChair()); }, 5));
+        ASSERT_TRUE(client.runUntil([&] { return myRoom().isLinked(myChair()) && client.shows("GameXZDDPlane"); }, 30))
+            << "the client did not come back";
+        settle();
+        const TableTiles after = TableTiles::onScreen();
+        EXPECT_EQ(after.seats, dealersTiles().seats);
+        if (sameTiles) {
+            EXPECT_EQ(after.seats, before.seats);
+        }
+        // While the suits are chosen, a returning table shows no wall.
+        if (after.wall) {
+            EXPECT_EQ(after.wall, dealersTiles().wall);
+        }
+    }
+};
+
+TEST_P(XZDDReturnTest, ALinkCutComesBackToTheSameTable) {
+    sitDown(kSwapRoomIndex);
+    client.run("wait ExchangeCardNode");
+    settle();
+    if (GetParam() == Phase::Swap) {
+        cutAndReturn();
+        EXPECT_TRUE(client.shows("ExchangeCardNode"));
+        return;
+    }
+    client.run("tap XZDDButton_OkChoice");
+    client.run("wait XZDDButton_QueWan 20");
+    if (GetParam() == Phase::MissingSuit) {
+        cutAndReturn();
+        EXPECT_TRUE(client.shows("XZDDButton_QueWan"));
+        return;
+    }
+    client.run("tap XZDDButton_QueTiao");
+    if (GetParam() == Phase::Over) {
+        playTheHand();
+        // The room does not wait for someone who is away: the next hand is dealt meanwhile.
+        cutAndReturn(false);
+        EXPECT_EQ(dealer().phase(), Phase::Swap);
+        EXPECT_TRUE(client.shows("ExchangeCardNode"));
+        return;
+    }
+    ASSERT_TRUE(client.runUntil([&] { return dealer().phase() == Phase::Turn && awaitsMe(); }));
+    settle();
+    cutAndReturn();
+    // The turn is still the person's, and the table takes the discard.
+    const std::size_t discards = dealer().cards(myChair()).discards.size();
+    makeMove();
+    EXPECT_TRUE(client.runUntil([&] { return dealer().cards(myChair()).discards.size() > discards; }, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, XZDDReturnTest,
+                         testing::Values(Phase::Swap, Phase::MissingSuit, Phase::Turn, Phase::Over));
+
 } // namespace
