@@ -29,6 +29,7 @@ struct Account {
     std::string channel;
     std::string location;
     std::string phoneNumber;
+    DWORD userRight = 0;  ///< What a game server lets the user do; the stand-in grants nothing by itself.
     WORD serverId = 0;    ///< The room server that holds a seat for the user; 0 for none.
     DWORD roomNumber = 0; ///< The room of that seat.
     std::vector<CMD_GP_BackSellOderItem> sales;

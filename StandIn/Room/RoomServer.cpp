@@ -80,7 +80,7 @@ void RoomServer::admit(Account& person, Connection& link) {
     }
     m_links[person.userId] = &link;
 
-    link.send(MDM_GR_LOGON, SUB_GR_LOGON_SUCCESS, CMD_GR_LogonSuccess{});
+    link.send(MDM_GR_LOGON, SUB_GR_LOGON_SUCCESS, CMD_GR_LogonSuccess{person.userRight, 0});
     link.send(MDM_GR_CONFIG, SUB_GR_CONFIG_SERVER, CMD_GR_ConfigServer{kTableCount, kChairCount, {}});
     link.send(MDM_GR_CONFIG, SUB_GR_CONFIG_FINISH, {});
     if (Room* kept = roomOf(person.userId)) {
