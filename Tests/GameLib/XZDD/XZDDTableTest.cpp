@@ -22,6 +22,8 @@ using testing::ElementsAreArray;
 
 constexpr std::string_view kSwapRoomIndex = "0";
 constexpr std::string_view kWildCardRoomIndex = "1";
+/// Of a user whom a game server lets look into the game.
+constexpr DWORD kMasterRight = 1U << 29;
 
 class XZDDTableTest : public ClientTest {
 protected:
@@ -275,5 +277,91 @@ TEST_P(XZDDReturnTest, ALinkCutComesBackToTheSameTable) {
 
 INSTANTIATE_TEST_SUITE_P(Phases, XZDDReturnTest,
                          testing::Values(Phase::Swap, Phase::MissingSuit, Phase::Turn, Phase::Over));
+
+/// The master panel, for a user whom the game server grants the right, with messages that the test sends.
+class XZDDMasterTest : public XZDDTableTest {
+protected:
+    /// Seated in the wild-card room, where the hand starts at once, with or without the right.
+    void sitDownAs(DWORD right) {
+        client.signIn();
+        me().userRight = right;
+        client.joinRoom(roomNumber(kWildCardRoomIndex));
+        client.run("wait GameXZDDPlane");
+        ASSERT_TRUE(
+            client.runUntil([&] { return dealer().phase() == Phase::Turn || dealer().phase() == Phase::Claims; }));
+        settle();
+    }
+
+    /// The others' hands, as the server would open them.
+    void sendHands() {
+        XZDD_MasterHandCard hands;
+        for (standin::Chair chair = 0; chair < standin::kChairCount; ++chair)
+            hands.kMasterHandCardList.push_back({chair, dealer().cards(chair).hand});
+        myRoom().send(myChair(), XZDD_SUB_S_MASTER_HANDCARD, toStream(hands));
+    }
+    void sendWall(BYTE next, BYTE emptyKind) {
+        XZDD_MasterLeftCard wall{};
+        std::ranges::fill(wall.cbLeftCardCount, 2);
+        wall.cbLeftCardCount[emptyKind] = 0;
+        wall.cbMasterCheakCard = next;
+        myRoom().send(myChair(), XZDD_SUB_S_MASTER_LEFTCARD, wall);
+    }
+    bool sent(WORD sub) {
+        return log.contains("refuses game message " + std::to_string(sub) + " of chair " + std::to_string(myChair()));
+    }
+    /// Hands that are face up on the screen, the person's own aside.
+    int openHands() {
+        const TableTiles tiles = TableTiles::onScreen();
+        return static_cast<int>(
+            std::ranges::count_if(std::span(tiles.seats).subspan(1), [](const TableTiles::Seat& seat) {
+                return !seat.hand.empty() && !seat.hand.contains(kBack);
+            }));
+    }
+};
+
+TEST_F(XZDDMasterTest, WithoutTheRightThereIsNoPanelAndItsMessagesAreIgnored) {
+    sitDownAs(0);
+    EXPECT_FALSE(client.shows("Button_Master"));
+    sendHands();
+    sendWall(0x05, 0);
+    settle();
+    EXPECT_EQ(openHands(), 0);
+    EXPECT_EQ(TableTiles::onScreen(), dealersTiles());
+    EXPECT_FALSE(client.shows("GameMaterPlane"));
+    for (const WORD sub : {XZDD_SUB_C_MASTER_OPEN, XZDD_SUB_C_MASTER_CHEAK_CARD, XZDD_SUB_C_MASTER_ZHA_NIAO})
+        EXPECT_FALSE(sent(sub)) << sub;
+}
+
+TEST_F(XZDDMasterTest, TheRightOpensTheHandsAndTheWallAndChoosesTheNextCard) {
+    sitDownAs(kMasterRight);
+    client.run("tap Button_Master");
+    client.run("wait GameMaterPlane");
+    ASSERT_TRUE(client.runUntil([&] { return sent(XZDD_SUB_C_MASTER_OPEN); }, 2));
+    EXPECT_EQ(client.tree("MasterCardNode").findAll("QeltMJ_MASTER_LEFTCARD").size(), std::size_t{MAX_INDEX});
+
+    sendHands();
+    settle();
+    EXPECT_EQ(openHands(), 3);
+    const TableTiles shown = TableTiles::onScreen();
+    for (standin::Chair chair = 0; chair < standin::kChairCount; ++chair) {
+        const std::vector<BYTE>& hand = dealer().cards(chair).hand;
+        EXPECT_EQ(shown.seats[(chair + standin::kChairCount - myChair()) % standin::kChairCount].hand,
+                  std::multiset<BYTE>(hand.begin(), hand.end()));
+    }
+
+    // The kind that the wall lacks cannot be chosen; another can, and goes to the server.
+    sendWall(0x05, 0);
+    settle();
+    EXPECT_EQ(client.text("QeltMJ_MASTER_LEFTCARD:LeftNum"), "0");
+    EXPECT_EQ(client.tree("MasterCheakCard").image, "Tile/Meld/15.png");
+    client.run("tap QeltMJ_MASTER_LEFTCARD MasterCardData=24");
+    ASSERT_TRUE(client.runUntil([&] { return sent(XZDD_SUB_C_MASTER_CHEAK_CARD); }, 2));
+    EXPECT_EQ(client.tree("MasterCheakCard").image, "Tile/Meld/28.png");
+
+    client.run("tap Button_MasterClose");
+    settle();
+    EXPECT_FALSE(client.shows("GameMaterPlane"));
+    EXPECT_EQ(openHands(), 0);
+}
 
 } // namespace
