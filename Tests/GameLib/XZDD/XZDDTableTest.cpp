@@ -8,6 +8,7 @@
 #include "Tests/Support/Client/ClientTest.h"
 #include "Tests/Support/Client/TableTiles.h"
 #include "Tests/Support/LogCapture.h"
+#include "Tests/Support/Net/FakeTable.h"
 
 #include <gmock/gmock.h>
 
@@ -277,6 +278,37 @@ TEST_P(XZDDReturnTest, ALinkCutComesBackToTheSameTable) {
 
 INSTANTIATE_TEST_SUITE_P(Phases, XZDDReturnTest,
                          testing::Values(Phase::Swap, Phase::MissingSuit, Phase::Turn, Phase::Over));
+
+/// A hand that bots play through a dealer of its own, and then its record on the person's table.
+TEST_F(XZDDTableTest, AHandsRecordReplaysToItsEnd) {
+    client.signIn();
+    for (const DWORD rules : {standin::xzdd::kSwapRoom, standin::xzdd::kWildCardRoom}) {
+        FakeTable bots;
+        bots.bots.fill(true);
+        bots.ruleMask = rules;
+        XZDDDealer dealt(bots);
+        dealt.startHand();
+        while (bots.runNextTimer()) {
+        }
+        ASSERT_EQ(bots.results.size(), 1U);
+
+        XZDDGameScence& table = *YubSingleton<XZDDGameScence>::Instance();
+        table.EnterScence();
+        ASSERT_TRUE(table.StartRecord(bots.results.back().replay));
+        ASSERT_TRUE(client.comesToRead("GameRecordPercentTxt", "0%"));
+        // Steps come every two seconds of the table's time, which frames run through without waiting.
+        for (int step = 0; step < 400 && client.text("GameRecordPercentTxt") != "100%"; ++step)
+            client.run("frames 125");
+        EXPECT_EQ(client.text("GameRecordPercentTxt"), "100%");
+
+        standin::ByChair<standin::SeatCards> seats;
+        for (standin::Chair chair = 0; chair < standin::kChairCount; ++chair)
+            seats[chair] = dealt.cards(chair);
+        EXPECT_EQ(TableTiles::onScreen().seats, TableTiles::of(seats, 0).seats) << rules;
+        client.run("tap Button_GameRecordExit");
+        client.run("wait Button_Show_Join_Private");
+    }
+}
 
 /// The master panel, for a user whom the game server grants the right, with messages that the test sends.
 class XZDDMasterTest : public XZDDTableTest {
