@@ -174,6 +174,16 @@ protected:
 TEST_F(XZDDTableTest, TheSwapRoomSwapsChoosesASuitAndPlaysOnAfterAWin) {
     playInTheSwapRoom();
     EXPECT_GE(dealer().settlement().kChiHuList.size(), 2U) << "play went on after the first win";
+
+    // In the next hand the three go to the left, without dice, at once.
+    client.run("tap XZDDButton_JieSuanStart");
+    client.run("wait ExchangeCardNode");
+    settle();
+    client.run("tap XZDDButton_OkChoice");
+    ASSERT_TRUE(client.runUntil([&] { return dealer().phase() == Phase::MissingSuit; }));
+    settle();
+    EXPECT_FALSE(client.shows("SaiZiNode"));
+    EXPECT_EQ(TableTiles::onScreen().seats[0], dealersTiles().seats[0]);
 }
 
 TEST_P(XZDDDealsTest, TheSwapRoomShowsWhatTheDealerHolds) {
@@ -192,6 +202,13 @@ void XZDDTableTest::playInTheSwapRoom() {
     for (const BYTE card : raised)
         kept.erase(kept.find(card));
     client.run("tap XZDDButton_OkChoice");
+    // The first hand of a room swaps by dice: the cards change once the dice lie still.
+    client.run("wait SaiZiNode");
+    const TableTiles handedIn = TableTiles::onScreen();
+    ASSERT_TRUE(client.runUntil([&] { return !client.shows("SaiZiNode"); }, 5));
+    settle();
+    EXPECT_NE(TableTiles::onScreen().seats[0], handedIn.seats[0]);
+    EXPECT_EQ(TableTiles::onScreen().seats[0], dealersTiles().seats[0]);
 
     client.run("wait XZDDButton_QueWan 20");
     EXPECT_EQ(dealer().phase(), Phase::MissingSuit);
