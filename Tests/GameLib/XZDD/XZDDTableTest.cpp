@@ -2,6 +2,8 @@
 // through the screen, choosing them as a bot would, and compares what the table shows with the dealer's state.
 #include "Engine/Scene/Director.h"
 #include "GameLib/Game/Game/XZDD/XZDDGameScence.h"
+#include "GameLib/Game/Widget/WidgetFun.h"
+#include "GameLib/Game/Widget/WidgetManager.h"
 #include "StandIn/Games.h"
 #include "StandIn/XZDD/XZDDDealer.h"
 #include "Tests/Drive/WidgetQuery.h"
@@ -295,6 +297,39 @@ TEST_P(XZDDReturnTest, ALinkCutComesBackToTheSameTable) {
 
 INSTANTIATE_TEST_SUITE_P(Phases, XZDDReturnTest,
                          testing::Values(Phase::Swap, Phase::MissingSuit, Phase::Turn, Phase::Over));
+
+// Both tables bind the talk panel's buttons by the same names, and only the one on the screen answers.
+TEST_F(XZDDTableTest, APhraseAndATextAreSentOnceAndReturnHomeLeavesTheTable) {
+    sitDown(kWildCardRoomIndex);
+    const auto talks = [&] {
+        return std::ranges::count_if(log.lines(), [](const std::string& line) {
+            return line.find("main command---- 100 -- Sub Command ----12---") != std::string::npos;
+        });
+    };
+    client.run("tap XZDDButton_Chat");
+    client.run("wait GameTalkPlane");
+    client.run("tap Button_TalkDefine 2");
+    ASSERT_TRUE(client.runUntil([&] { return client.shows("Player0:TalkTxtNode"); }, 5));
+    client.run("frames 30");
+    EXPECT_EQ(talks(), 1);
+
+    client.run("tap XZDDButton_Chat");
+    client.run("wait GameTalkEdit");
+    client.run("tap GameTalkEdit");
+    client.run("type 快点");
+    client.run("tap Button_Send_TalkStr");
+    ASSERT_TRUE(client.comesToRead("Player0:TalkTxt", "快点"));
+    client.run("frames 30");
+    EXPECT_EQ(talks(), 2);
+
+    // The totals' button to go home is bound by the other table too; here it leaves this one.
+    client.run("frames 1");
+    XZDDGameScence& table = *YubSingleton<XZDDGameScence>::Instance();
+    engine::Node* home = WidgetFun::getChildWidget(&table, "Button_PrivateReturnHome");
+    ASSERT_NE(home, nullptr);
+    WidgetManager::ButtonRelease(home);
+    EXPECT_TRUE(client.runUntil([&] { return !table.IsInGame(); }, 5));
+}
 
 /// A hand that bots play through a dealer of its own, and then its record on the person's table.
 TEST_F(XZDDTableTest, AHandsRecordReplaysToItsEnd) {
