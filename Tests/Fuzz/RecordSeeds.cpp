@@ -1,6 +1,7 @@
 // Writes the fuzzers' seeds from real games: what the stand-in's plaza and Brel room send to a player who logs on,
-// opens a room and lets the server play a hand for them, a return in the middle of a hand, the replay record of a
-// hand, and a voice clip. Run again when the protocol changes:
+// opens a room and lets the server play a hand for them, and a return in the middle of a hand; the XZDD room's
+// welcome with a hand that bots play; the replay records of hands; and a voice clip. Run again when the protocol
+// changes:
 //
 //     build/fuzz-record-seeds Tests/Fuzz/Seeds
 #include "Classes/ClientLumo_Kesh/Game/Rules/CMD_BrelMJ.h"
@@ -84,11 +85,11 @@ standin::Account& addPlayer(standin::Servers& servers) {
     return servers.state().addPerson("WeiXin1", servers.deployment().accountPassword, standin::gbk("小明"));
 }
 
-void logOn(standin::RoomSession& session, const standin::Account& player) {
+void logOn(standin::RoomSession& session, const standin::Account& player, WORD kind = BrelMJ_KIND_ID) {
     CMD_GR_RoomLogon logon{};
     logon.dwUserID = player.userId;
     setFieldText(logon.szPassword, player.password);
-    logon.wKindID = BrelMJ_KIND_ID;
+    logon.wKindID = kind;
     session.onMessage(MDM_GR_LOGON, SUB_GR_ROOM_LOGON, logon);
 }
 
@@ -183,17 +184,57 @@ std::vector<Message> recordPlaza() {
     return link.messages;
 }
 
-/// The dealer's record of a hand that bots play alone.
-std::string recordReplay() {
-    FakeTable table;
-    table.bots.fill(true);
-    const auto dealer = standin::allGames().at(0).makeDealer(table);
-    dealer->startHand();
-    while (table.results.empty() && table.runNextTimer()) {
+/// A hand that bots play alone at a table of the game with that index, in a standing room's rules if it has one.
+class BotsHand {
+public:
+    explicit BotsHand(std::size_t game) {
+        const standin::GameKind kind = standin::allGames().at(game);
+        if (!kind.standingRooms.empty()) m_table.ruleMask = kind.standingRooms.front().rules;
+        m_table.bots.fill(true);
+        const auto dealer = kind.makeDealer(m_table);
+        dealer->startHand();
+        while (m_table.results.empty() && m_table.runNextTimer()) {
+        }
+        if (m_table.results.empty()) throw std::runtime_error("the hand did not end");
     }
-    if (table.results.empty()) throw std::runtime_error("the hand did not end");
-    const datastream& replay = table.results.front().replay;
-    return {replay.data(), replay.size()};
+
+    /// What chair 0 was sent.
+    std::vector<Message> messages() const {
+        std::vector<Message> sent;
+        for (const FakeTable::Message& message : m_table.sent) {
+            if (message.chair == 0)
+                sent.push_back(
+                    {1, MDM_GF_GAME, message.sub, {message.payload.bytes.begin(), message.payload.bytes.end()}});
+        }
+        return sent;
+    }
+    std::string replay() const {
+        const datastream& record = m_table.results.front().replay;
+        return {record.data(), record.size()};
+    }
+
+private:
+    FakeTable m_table;
+};
+
+/// The real room's welcome into a standing XZDD room, up to the table's scene, and then a hand as its dealer deals
+/// it. A person would have to play every turn of a real one.
+std::vector<Message> recordXZDDHand() {
+    constexpr std::size_t kXZDD = 1;
+    standin::Servers servers(options());
+    const standin::Account& player = addPlayer(servers);
+    standin::RoomServer& server = *servers.roomServers().at(kXZDD);
+    RecordingLink link;
+    standin::RoomSession session(server, link);
+    logOn(session, player, server.game().id);
+    session.onMessage(MDM_GR_PRIVATE, SUB_GR_JOIN_PRIVATE, CMD_GR_Join_Private{server.standingNumber(0)});
+    session.onMessage(MDM_GF_FRAME, SUB_GF_GAME_OPTION, CMD_GF_GameOption{});
+    serveUntil(servers, [&] { return link.count(MDM_GR_PRIVATE, SUB_GF_PRIVATE_ROOM_INFO) > 0; });
+    session.onClosed();
+
+    std::vector<Message> messages = link.messages;
+    std::ranges::copy(BotsHand(kXZDD).messages(), std::back_inserter(messages));
+    return messages;
 }
 
 /// The packet fuzzer's form: a read size, no damage, and the messages.
@@ -221,7 +262,9 @@ int main(int argc, char** argv) {
     seeds.write("brel-table/plaza.bin", fuzz::writeMessages(plaza));
     seeds.write("packets/hand.bin", asPacketInput(hand, 40));
     seeds.write("packets/plaza.bin", asPacketInput(plaza, plaza.size()));
-    seeds.write("replay/brel.bin", recordReplay());
+    seeds.write("xzdd-table/hand.bin", fuzz::writeMessages(recordXZDDHand()));
+    seeds.write("replay/brel.bin", BotsHand(0).replay());
+    seeds.write("replay/xzdd.bin", BotsHand(1).replay());
     seeds.write("voice/tone.amr", voice::encodeAmr(tone()));
     seeds.write("voice/tone.wav", voice::encodeWav(tone()));
     return 0;
