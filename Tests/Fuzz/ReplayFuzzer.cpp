@@ -9,9 +9,9 @@ using fuzz::SeatedClient;
 
 namespace {
 
-/// Enough for the longest hand at a step a second.
-constexpr int kFrames = 300;
-constexpr float kFrameTime = 0.5F;
+/// A step of the replay each frame, at its own pace, for longer than a hand lasts.
+constexpr int kFrames = 200;
+constexpr float kFrameTime = 2;
 
 } // namespace
 
