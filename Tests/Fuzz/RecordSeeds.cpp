@@ -1,7 +1,7 @@
 // Writes the fuzzers' seeds from real games: what the stand-in's plaza and Brel room send to a player who logs on,
-// opens a room and lets the server play a hand for them, and a return in the middle of a hand; the XZDD room's
-// welcome with a hand that bots play; the replay records of hands; and a voice clip. Run again when the protocol
-// changes:
+// opens a room and lets the server play for them, a return in the middle of a hand, and the room's battle record;
+// the XZDD room's welcome with a hand that bots play; the replay records of hands; and a voice clip. Run again when
+// the protocol changes:
 //
 //     build/fuzz-record-seeds Tests/Fuzz/Seeds
 #include "Classes/ClientLumo_Kesh/Game/Rules/CMD_BrelMJ.h"
@@ -163,6 +163,53 @@ std::vector<Message> recordReturn() {
     return second.messages;
 }
 
+/// A room played to its end: its welcome and last hand with the room's totals, and then what the plaza's battle
+/// records tell of it, replays included.
+struct PlayedRoom {
+    std::vector<Message> room;
+    std::vector<Message> records;
+};
+
+PlayedRoom recordRoom() {
+    constexpr std::size_t kHands = 4;
+    standin::Servers servers(options());
+    const standin::Account& player = addPlayer(servers);
+    RecordingLink link;
+    standin::RoomSession session(*servers.roomServers().at(0), link);
+    logOn(session, player);
+    openAndPlay(session, link, servers);
+    for (std::size_t hand = 1; hand < kHands; ++hand) {
+        serveUntil(servers, [&] { return link.count(MDM_GF_GAME, SUB_S_GAME_END) == hand; });
+        session.onMessage(MDM_GF_FRAME, SUB_GF_USER_READY, {});
+        serveUntil(servers, [&] { return link.count(MDM_GF_GAME, SUB_S_GAME_START) > hand; });
+        session.onMessage(MDM_GF_GAME, SUB_C_TRUSTEE, CMD_C_Trustee{1});
+    }
+    serveUntil(servers, [&] { return link.count(MDM_GR_PRIVATE, SUB_GF_PRIVATE_END) > 0; });
+    session.onClosed();
+
+    const auto isStart = [](const Message& message) {
+        return message.main == MDM_GF_GAME && message.sub == SUB_S_GAME_START;
+    };
+    PlayedRoom played;
+    const auto firstStart = std::ranges::find_if(link.messages, isStart);
+    const auto lastStart = std::find_if(link.messages.rbegin(), link.messages.rend(), isStart).base() - 1;
+    played.room.assign(link.messages.begin(), firstStart);
+    played.room.insert(played.room.end(), lastStart, link.messages.end());
+
+    RecordingLink plaza(fuzz::kToPlaza | 1);
+    standin::PlazaSession records(plaza, servers.state());
+    CMD_GP_LogonAccounts logon;
+    setFieldText(logon.szAccounts, player.name);
+    setFieldText(logon.szPassword, player.password);
+    records.onMessage(MDM_GP_LOGON, SUB_GP_LOGON_ACCOUNTS, logon);
+    records.onMessage(MDM_GP_SERVICE, SUB_GP_RECORD_LIST, standin::Payload(&player.userId, sizeof player.userId));
+    const tagPrivateRandTotalRecord& room = servers.state().battleRecords().at(0);
+    records.onMessage(MDM_GP_SERVICE, SUB_GP_RECORD_TOTAL, CMD_GP_QueryRecord{0, room.iRecordID});
+    records.onMessage(MDM_GP_SERVICE, SUB_GP_RECORD_CHILD, CMD_GP_QueryRecord{0, room.kRecordChild.back().iChildID});
+    played.records = plaza.messages;
+    return played;
+}
+
 /// What the plaza answers to a logon, and to the home screen's and the battle records' requests.
 std::vector<Message> recordPlaza() {
     standin::Servers servers(options());
@@ -262,6 +309,9 @@ int main(int argc, char** argv) {
     seeds.write("brel-table/plaza.bin", fuzz::writeMessages(plaza));
     seeds.write("packets/hand.bin", asPacketInput(hand, 40));
     seeds.write("packets/plaza.bin", asPacketInput(plaza, plaza.size()));
+    const PlayedRoom room = recordRoom();
+    seeds.write("brel-table/room-end.bin", fuzz::writeMessages(room.room));
+    seeds.write("brel-table/records.bin", fuzz::writeMessages(room.records));
     seeds.write("xzdd-table/hand.bin", fuzz::writeMessages(recordXZDDHand()));
     seeds.write("replay/brel.bin", BotsHand(0).replay());
     seeds.write("replay/xzdd.bin", BotsHand(1).replay());
