@@ -99,6 +99,7 @@ void Renderer::beginFrame(Size windowSize, PixelRect viewport) {
     m_viewport = viewport;
     m_pixelsPerPoint = {viewport.width / windowSize.width, viewport.height / windowSize.height};
     m_statistics = {};
+    m_keptCorners.clear();
 
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glDisable(GL_DITHER);
@@ -148,6 +149,7 @@ void Renderer::drawTriangles(const Material& material, std::span<const Vertex> c
         m_batches.push_back(
             {.material = material, .reduced = reduced, .firstVertex = static_cast<int>(m_vertices.size())});
 
+    if (m_keepsCorners) m_keptCorners.insert(m_keptCorners.end(), corners.begin(), corners.end());
     Batch& batch = m_batches.back();
     batch.vertexCount += static_cast<int>(corners.size());
     for (Vertex corner : corners) {

@@ -46,6 +46,12 @@ public:
 
     float pixelsPerPoint() const { return m_pixelsPerPoint.x; }
 
+    /// While on, the corners of every triangle of a frame are kept, in window points, so that a measurement can draw
+    /// the same shapes by other means.
+    void keepCorners(bool keep) { m_keepsCorners = keep; }
+    /// Of the frame being drawn, or else the last one.
+    const std::vector<Vertex>& keptCorners() const { return m_keptCorners; }
+
     void drawQuad(const Material& material, Quad quad);
     /// Three corners for each.
     void drawTriangles(const Material& material, std::span<const Vertex> corners);
@@ -89,6 +95,7 @@ private:
     ShaderProgram m_alphaTest;
     std::vector<Batch> m_batches; ///< Those that wait to be drawn, all under the present clips.
     std::vector<Vertex> m_vertices;
+    std::vector<Vertex> m_keptCorners;
     FrameStatistics m_statistics;
     PixelRect m_viewport;
     Point m_pixelsPerPoint{1, 1};
@@ -96,6 +103,7 @@ private:
     Rect m_clip;
     int m_maskDepth = 0;
     const Mask* m_maskBeingDrawn = nullptr;
+    bool m_keepsCorners = false;
 };
 
 } // namespace engine

@@ -39,6 +39,7 @@ public:
     /// Has `paint` draw a frame. False when there can be no GL context, which is logged once.
     bool draw(const std::function<void(Renderer&)>& paint);
     const Renderer& renderer() const { return m_renderer; }
+    Renderer& renderer() { return m_renderer; }
     /// Shows the frame that was drawn.
     void present();
 

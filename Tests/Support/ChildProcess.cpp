@@ -88,10 +88,10 @@ void ChildProcess::writeLine(const std::string& line) const {
     ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
 }
 
-std::optional<std::string> ChildProcess::readLine(std::chrono::seconds timeout) {
+std::optional<std::string> ChildProcess::readLine(std::chrono::milliseconds timeout) {
     const auto deadline = Clock::now() + timeout;
     while (m_unread.find('\n') == std::string::npos) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
         pollfd readable{m_socket, POLLIN, 0};
         if (left <= 0 || ::poll(&readable, 1, static_cast<int>(left)) <= 0) return std::nullopt;
 

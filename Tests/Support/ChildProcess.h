@@ -26,10 +26,12 @@ public:
 
     void writeLine(const std::string& line) const;
     /// None when the output ends or the time runs out first.
-    std::optional<std::string> readLine(std::chrono::seconds timeout = kPatience);
+    std::optional<std::string> readLine(std::chrono::milliseconds timeout = kPatience);
     /// What it has written to standard error so far.
     std::vector<std::string> logLines() const;
 
+    /// Its process id.
+    int id() const { return m_id; }
     bool isRunning();
     void signal(int number);
     /// Ends its input and waits for the exit status: 128 and up for a signal, as for one that had to be killed.
