@@ -3,6 +3,7 @@
 #include "Classes/ClientLumo_Kesh/Game/Rules/BrelMJGameLogic.h"
 #include "GameLib/Game/Game/XZDD/Rules/XZDDGameLogic.h"
 #include "StandIn/Mahjong/Wall.h"
+#include "Tests/Bench/Benchmarks.h"
 #include "Tests/Support/OneSuitHands.h"
 
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@
 #include <iomanip>
 #include <sstream>
 
+namespace bench {
 namespace {
 
 using namespace mahjong;
@@ -99,10 +101,7 @@ void add(const char* name, ListMaker makeList, const CardCounts& hand) {
 
 } // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
-
+void addReadyListBenchmarks() {
     // Listing all its readings, rather than looking for one, takes many milliseconds.
     constexpr BYTE kFourWilds[] = {0x03, 0x04, 0x04, 0x04, 0x05, 0x05, 0x06, 0x06, 0x13, 0x35, 0x35, 0x35, 0x35};
 
@@ -111,5 +110,11 @@ int main(int argc, char** argv) {
     add("XZDD/MissingSuit/Worst", missingSuitList, fastestFirst(missingSuitList, oneSuitHands()).back());
     add("XZDD/WildCard/Worst", wildCardList, fastestFirst(wildCardList, oneSuitHands(kCopiesPerKind)).back());
     add("XZDD/WildCard/FourWilds", wildCardList, countKinds(kFourWilds));
-    benchmark::RunSpecifiedBenchmarks();
+
+    using Kind = Comparison::Kind;
+    compare({"ready-hand list, Brel median hand", "Brel/Median", "", Kind::Absolute, 0.02, "ms"});
+    for (const char* worst : {"Brel/Worst", "XZDD/MissingSuit/Worst", "XZDD/WildCard/Worst", "XZDD/WildCard/FourWilds"})
+        compare({std::string("ready-hand list, ") + worst, worst, "", Kind::Absolute, 1, "ms"});
 }
+
+} // namespace bench
