@@ -1,5 +1,6 @@
 #include "Engine/Base/Scheduler.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -27,6 +28,10 @@ void Scheduler::unschedule(std::string_view key, const void* owner) {
     for (Entry& entry : m_entries) {
         if (entry.owner == owner && entry.key == key) entry.cancelled = true;
     }
+}
+
+std::size_t Scheduler::size() const {
+    return static_cast<std::size_t>(std::ranges::count(m_entries, false, &Entry::cancelled));
 }
 
 void Scheduler::performOnMainThread(std::function<void()> task) {

@@ -45,6 +45,9 @@ public:
     /// One frame: the registered callbacks in the order of their registration, then the tasks posted so far.
     void update(float dt);
 
+    /// The registrations that are still to run.
+    std::size_t size() const;
+
 private:
     struct Entry {
         std::string key;

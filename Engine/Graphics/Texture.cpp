@@ -2,11 +2,14 @@
 
 #include <GLES2/gl2.h>
 
+#include <atomic>
 #include <bit>
 #include <cstring>
 
 namespace engine {
 namespace {
+
+std::atomic<std::size_t> textures{0};
 
 /// Returns whether every pixel is opaque.
 bool premultiply(Image& image) {
@@ -36,7 +39,17 @@ Texture* Texture::create(Image image) {
 
 Texture::Texture(PixelSize size, Source source, std::string file)
     : m_size{static_cast<float>(size.width), static_cast<float>(size.height)}, m_source(std::move(source)),
-      m_file(std::move(file)) {}
+      m_file(std::move(file)) {
+    ++textures;
+}
+
+Texture::~Texture() {
+    --textures;
+}
+
+std::size_t Texture::liveCount() {
+    return textures;
+}
 
 bool Texture::bind(bool reduced) {
     if (!m_handle && !upload()) return false;

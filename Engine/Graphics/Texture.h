@@ -21,6 +21,10 @@ public:
     /// A texture that holds on to the image. Those of files come from the TextureCache.
     static Texture* create(Image image);
     Texture(PixelSize size, Source source, std::string file = {});
+    ~Texture() override;
+
+    /// How many there are, of files and of anything else.
+    static std::size_t liveCount();
 
     /// In pixels, each of which a sprite shows as one point.
     Size size() const { return m_size; }

@@ -94,6 +94,8 @@ public:
 
     /// Whether a timer is armed for the target.
     bool isUseRef(const TimeNode* target) const;
+    /// The timers that are armed.
+    std::size_t size() const { return m_active.size(); }
     float getPastTime() const { return static_cast<float>(m_clock); }
     /// A number for today that grows with the date.
     static int getDay(bool withYear);
