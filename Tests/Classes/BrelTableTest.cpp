@@ -331,6 +331,29 @@ TEST_F(BrelHeldRoomTest, AHandWithoutScoreShowsTheNeutralTitle) {
     EXPECT_EQ(titleAfter(-5), titleImage("Title_Lose"));
 }
 
+TEST_F(BrelHeldRoomTest, TheTotalsOfARoomLeaveNoNameOnAnEmptySeat) {
+    passOnUntilLocalMove();
+    BrelMJGameScence& scene = *BrelMJGameScence::Instance();
+    CMD_GF_Private_End_Info totals;
+    totals.lPlayerWinLose = {6, -2, -2, -2};
+    totals.cbCounters.assign(MAX_PLAYER * PRIVATE_COUNTERS_PER_CHAIR, 1);
+    const auto row = [](int view, const std::string& name) {
+        engine::Node* totalsRow =
+            WidgetFun::getChildWidget(BrelMJGameScence::Instance(), "PrivateEndPlayer" + std::to_string(view));
+        return WidgetFun::getText(totalsRow, name);
+    };
+    scene.OnSocketSubPrivateEnd(&totals);
+    ASSERT_FALSE(row(2, "Name").empty());
+
+    // As a player who has left would.
+    scene.seatView(2).setUserItem(nullptr);
+    scene.OnSocketSubPrivateEnd(&totals);
+    EXPECT_EQ(row(2, "Name"), "");
+    EXPECT_EQ(row(2, "ID"), "");
+    EXPECT_EQ(row(2, "ActionTxt0"), "");
+    EXPECT_FALSE(row(1, "Name").empty());
+}
+
 TEST_F(BrelTableTest, LeavingAReplayStopsItsSteps) {
     BrelMJGameRecord record;
     for (DWORD user = 1; user <= MAX_PLAYER; ++user)
