@@ -354,6 +354,27 @@ TEST_F(BrelHeldRoomTest, TheTotalsOfARoomLeaveNoNameOnAnEmptySeat) {
     EXPECT_FALSE(row(1, "Name").empty());
 }
 
+TEST_F(BrelHeldRoomTest, APlayerWhoseTimeRunsOutIsPlayedForUntilHeTakesOverAgain) {
+    passOnUntilLocalMove();
+    const auto passOnAll = [&] {
+        while (table().holdsMessages()) {
+            table().passOnMessage();
+            client.run("frames 1");
+        }
+        client.run("frames 30");
+    };
+    ASSERT_TRUE(table().runNextTimer()); // The local player's time is up.
+    passOnAll();
+    EXPECT_TRUE(client.shows("TuoGuanStateNode"));
+    EXPECT_TRUE(client.shows("Player0:TuoGuanImagic"));
+
+    client.run("tap BrelMJButton_QuXiaoTuoGuan");
+    ASSERT_TRUE(client.runUntil([&] { return table().holdsMessages(); })) << "the server was not asked";
+    passOnAll();
+    EXPECT_FALSE(client.shows("TuoGuanStateNode"));
+    EXPECT_FALSE(client.shows("Player0:TuoGuanImagic"));
+}
+
 TEST_F(BrelTableTest, LeavingAReplayStopsItsSteps) {
     BrelMJGameRecord record;
     for (DWORD user = 1; user <= MAX_PLAYER; ++user)
