@@ -14,6 +14,7 @@
 
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -373,6 +374,26 @@ TEST_F(BrelHeldRoomTest, APlayerWhoseTimeRunsOutIsPlayedForUntilHeTakesOverAgain
     passOnAll();
     EXPECT_FALSE(client.shows("TuoGuanStateNode"));
     EXPECT_FALSE(client.shows("Player0:TuoGuanImagic"));
+}
+
+TEST_F(BrelHeldRoomTest, AChowOfTwoRunsAsksWhichWithTheClaimedCardInTheMiddle) {
+    passOnUntilLocalMove();
+    receive(SUB_S_OPERATE_NOTIFY, CMD_S_OperateNotify{{}, BrelMJ_ACTION_LEFT | BrelMJ_ACTION_CENTER, 0x14});
+    ASSERT_TRUE(client.shows("BrelMJButton_ChiAction"));
+    client.run("tap BrelMJButton_ChiAction");
+    client.run("frames 10");
+
+    // The faces are named by colour, from 1, and value.
+    const auto faces = [&](const std::string& option) {
+        std::vector<std::string> shown;
+        for (const std::string& image : client.tree("ChiCardBg:" + option).images()) {
+            if (image.find("Tile/") != std::string::npos) shown.push_back(image.substr(image.rfind('/') + 1));
+        }
+        return shown;
+    };
+    EXPECT_THAT(faces("Chi_Card_Temp1"), ElementsAre("25.png", "24.png", "26.png"));
+    EXPECT_THAT(faces("Chi_Card_Temp2"), ElementsAre("23.png", "24.png", "25.png"));
+    EXPECT_FALSE(client.shows("ChiCardBg:Chi_Card_Temp3"));
 }
 
 TEST_F(BrelTableTest, LeavingAReplayStopsItsSteps) {
