@@ -396,6 +396,23 @@ TEST_F(BrelHeldRoomTest, AChowOfTwoRunsAsksWhichWithTheClaimedCardInTheMiddle) {
     EXPECT_FALSE(client.shows("ChiCardBg:Chi_Card_Temp3"));
 }
 
+TEST_F(BrelHeldRoomTest, TheActionRowStandsThePassButtonFirstAndTheOfferedActionsAfterIt) {
+    passOnUntilLocalMove();
+    receive(SUB_S_OPERATE_NOTIFY, CMD_S_OperateNotify{{}, BrelMJ_ACTION_PENG | BrelMJ_ACTION_GANG, 0x17});
+    const WidgetTree row = client.tree("SelfActionNode");
+    const auto centre = [&](std::string_view name) { return row.find(name).box.centre(); };
+    const engine::Point pass = centre("BrelMJButton_GuoAction");
+    const engine::Point pung = centre("BrelMJButton_PengAction");
+    const engine::Point kong = centre("BrelMJButton_GangAction");
+    EXPECT_FLOAT_EQ(pass.y, pung.y);
+    EXPECT_FLOAT_EQ(pung.y, kong.y);
+    EXPECT_LT(pung.x, pass.x);
+    EXPECT_FLOAT_EQ(pass.x - pung.x, pung.x - kong.x);
+    EXPECT_THAT(row.findAll("BrelMJButton_ChiAction"), IsEmpty());
+    for (const std::string_view face : {"BrelMJButton_PengAction_Card", "BrelMJButton_GangAction_Card"})
+        EXPECT_THAT(row.find(face).image, testing::EndsWith("/27.png")) << face;
+}
+
 TEST_F(BrelTableTest, LeavingAReplayStopsItsSteps) {
     BrelMJGameRecord record;
     for (DWORD user = 1; user <= MAX_PLAYER; ++user)
