@@ -298,6 +298,32 @@ TEST_P(XZDDReturnTest, ALinkCutComesBackToTheSameTable) {
 INSTANTIATE_TEST_SUITE_P(Phases, XZDDReturnTest,
                          testing::Values(Phase::Swap, Phase::MissingSuit, Phase::Turn, Phase::Over));
 
+TEST_F(XZDDTableTest, TheRoomEndsWithTheTotalsOfItsHands) {
+    sitDown(kWildCardRoomIndex);
+    const int hands = myRoom().terms().hands;
+    standin::ByChair<SCORE> totals{};
+    for (int hand = 0; hand < hands; ++hand) {
+        if (hand > 0) {
+            client.run("tap XZDDButton_JieSuanStart");
+            ASSERT_TRUE(client.runUntil([&] { return dealer().phase() != Phase::Over; }));
+        }
+        playTheHand();
+        expectTheSettlementOfTheDealer();
+        for (standin::Chair chair = 0; chair < standin::kChairCount; ++chair)
+            totals[chair] += dealer().settlement().lGameScore[chair];
+    }
+    // The last hand's result stays a moment before the totals cover it.
+    client.run("wait PrivateEndPlane 10");
+    for (standin::Chair chair = 0; chair < standin::kChairCount; ++chair) {
+        const std::string column = "PrivateEndPlayer" + std::to_string(MahjongTable::viewOf(chair, myChair()));
+        EXPECT_EQ(client.text(column + ":TotalScore"), std::to_string(totals[chair])) << chair;
+    }
+    EXPECT_TRUE(client.shows("Button_PrivateReturnHome"));
+    EXPECT_FALSE(client.shows("Button_PrivateAgagin"));
+    client.run("tap Button_PrivateReturnHome");
+    EXPECT_TRUE(client.runUntil([&] { return client.shows("Button_Show_Join_Private"); }, 5));
+}
+
 // Both tables bind the talk panel's buttons by the same names, and only the one on the screen answers.
 TEST_F(XZDDTableTest, APhraseAndATextAreSentOnceAndReturnHomeLeavesTheTable) {
     sitDown(kWildCardRoomIndex);
