@@ -199,6 +199,7 @@ void XZDDTableTest::playInTheSwapRoom() {
     sitDown(kSwapRoomIndex);
     client.run("wait ExchangeCardNode");
     EXPECT_EQ(dealer().phase(), Phase::Swap);
+    EXPECT_FALSE(client.shows("XZDDWildMark"));
     settle();
     std::vector<BYTE> raised;
     YubSingleton<XZDDGameScence>::Instance()->seatView(0).getUpCardList(raised);
@@ -233,6 +234,7 @@ void XZDDTableTest::playInTheSwapRoom() {
 TEST_P(XZDDDealsTest, TheWildCardRoomDealsAtOnceAndListsTheWaits) {
     sitDown(kWildCardRoomIndex);
     EXPECT_FALSE(client.shows("ExchangeCardNode"));
+    EXPECT_TRUE(client.runUntil([&] { return client.shows("XZDDWildMark"); }, 2));
     checksWaits = true;
     playTheHand();
     expectTheSettlementOfTheDealer();

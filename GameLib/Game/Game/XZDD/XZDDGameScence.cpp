@@ -51,6 +51,7 @@ void XZDDGameScence::initSetButton() {
 
 void XZDDGameScence::EnterScence() {
     WidgetFun::setVisible(this, "PrivateInfo", false);
+    WidgetFun::setVisible(this, "XZDDWildMark", false);
     hideAndCancelShow(widget("PrivateEndPlane"));
     hideIfPresent(this, {"GameTalkPlane"});
     WidgetFun::setVisible(this, "GameXZDDPlane", true);

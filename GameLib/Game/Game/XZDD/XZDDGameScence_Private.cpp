@@ -58,6 +58,7 @@ void XZDDGameScence::OnSocketSubPrivateRoomInfo(const CMD_GF_Private_Room_Info* 
 
 void XZDDGameScence::setPrivateInfo(const CMD_GF_Private_Room_Info* info) {
     m_kPrivateRoomInfo = *info;
+    WidgetFun::setVisible(this, "XZDDWildMark", isDaoDaoHu());
     privatePanels::showRoomBar(*this, *info, info->dwPlayCount, ruleTexts(kLastRuleBit), kRuleRows);
 }
 
