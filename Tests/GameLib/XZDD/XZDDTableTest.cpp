@@ -329,6 +329,33 @@ TEST_F(XZDDTableTest, TheRoomEndsWithTheTotalsOfItsHands) {
     EXPECT_TRUE(client.runUntil([&] { return client.shows("Button_Show_Join_Private"); }, 5));
 }
 
+TEST_F(XZDDTableTest, MessagesAboutChairsThatDoNotExistChangeNothing) {
+    sitDown(kWildCardRoomIndex);
+    ASSERT_TRUE(client.runUntil([&] { return awaitsMe() && dealer().phase() == Phase::Turn; }));
+    settle();
+    const TableTiles before = TableTiles::onScreen();
+    const struct {
+        WORD sub;
+        standin::Payload payload;
+    } cases[] = {
+        {XZDD_SUB_S_OUT_CARD, XZDD_CMD_S_OutCard{7, 0x05}},
+        {XZDD_SUB_S_SEND_CARD, XZDD_CMD_S_SendCard{0x05, 0, 9, {}, 0}},
+        {XZDD_SUB_S_OPERATE_RESULT, XZDD_CMD_S_OperateResult{4, 0, XZDD_ACTION_PENG, 0x05}},
+        {XZDD_SUB_S_OUT_CARD, standin::Payload("\x01", 1)},
+    };
+    for (const auto& [sub, payload] : cases) {
+        myRoom().send(myChair(), sub, payload);
+        settle();
+        EXPECT_EQ(TableTiles::onScreen(), before) << sub;
+    }
+    EXPECT_EQ(std::ranges::count(log.lines(), "Assert failed: a chair that the table does not have"), 3);
+    log.clear();
+    // The table plays on.
+    const std::size_t moves = movesMade();
+    makeMove();
+    EXPECT_TRUE(client.runUntil([&] { return movesMade() != moves; }, 5));
+}
+
 // Both tables bind the talk panel's buttons by the same names, and only the one on the screen answers.
 TEST_F(XZDDTableTest, APhraseAndATextAreSentOnceAndReturnHomeLeavesTheTable) {
     sitDown(kWildCardRoomIndex);
