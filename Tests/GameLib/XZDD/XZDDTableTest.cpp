@@ -406,6 +406,7 @@ TEST_F(XZDDTableTest, AHandsRecordReplaysToItsEnd) {
         table.EnterScence();
         ASSERT_TRUE(table.StartRecord(bots.results.back().replay));
         ASSERT_TRUE(client.comesToRead("GameRecordPercentTxt", "0%"));
+        EXPECT_FALSE(client.shows("XZDDButton_Talk"));
         // Steps come every two seconds of the table's time, which frames run through without waiting.
         for (int step = 0; step < 400 && client.text("GameRecordPercentTxt") != "100%"; ++step)
             client.run("frames 125");
@@ -418,6 +419,9 @@ TEST_F(XZDDTableTest, AHandsRecordReplaysToItsEnd) {
         client.run("tap Button_GameRecordExit");
         client.run("wait Button_Show_Join_Private");
     }
+    // A table for a game has its talk again.
+    client.joinRoom(roomNumber(kWildCardRoomIndex));
+    client.run("wait XZDDButton_Talk");
 }
 
 /// The master panel, for a user whom the game server grants the right, with messages that the test sends.

@@ -60,6 +60,7 @@ void XZDDGameScence::EnterScence() {
         seat->PlayerLeave();
     XZDDSoundFun::playBackMusic("csmj.mp3");
     WidgetFun::setVisible(this, "MenuNode", true);
+    WidgetFun::setVisible(this, "TalkButtons", true);
 }
 
 void XZDDGameScence::HideAll() {

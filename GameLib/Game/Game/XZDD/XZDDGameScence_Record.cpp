@@ -9,8 +9,11 @@ bool XZDDGameScence::StartRecord(datastream stream) {
     defaultState();
     m_kGameRecord = {};
     m_kGameRecord.StreamValue(stream, false);
-    return m_replay.start(m_kGameRecord.kPlayers, m_kGameRecord.kAction.size(),
-                          [this](std::size_t index) { playRecordAction(m_kGameRecord.kAction[index]); });
+    const auto step = [this](std::size_t index) { playRecordAction(m_kGameRecord.kAction[index]); };
+    if (!m_replay.start(m_kGameRecord.kPlayers, m_kGameRecord.kAction.size(), step)) return false;
+    // Nobody is at a replayed table to talk to, and nothing is to be looked into.
+    hideIfPresent(this, {"Button_Master", "TalkButtons"});
+    return true;
 }
 
 void XZDDGameScence::defaultRecordState() {
