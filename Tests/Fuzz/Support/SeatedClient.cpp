@@ -29,8 +29,12 @@ struct SeatedClient::Stand {
         }
         heartbeats.reset();
         poller.reset();
-        // The fuzzer's own output is what matters from here on; the log only slows it down.
-        if (!std::getenv("MAHJONG_FUZZ_LOG")) engine::setLogSink([](auto, auto, auto) {});
+        // From here on the log goes to standard error when MAHJONG_FUZZ_LOG is set, and otherwise nowhere, since it
+        // only slows the fuzzer down.
+        if (std::getenv("MAHJONG_FUZZ_LOG"))
+            engine::setLogSink({});
+        else
+            engine::setLogSink([](auto, auto, auto) {});
     }
 
     TestFiles files;
@@ -81,7 +85,8 @@ bool SeatedClient::deliver(const Message& message) {
 }
 
 void SeatedClient::deliverToPlaza(const Message& message) {
-    // Replies are told apart by their sub command alone, so each request takes those that it knows.
+    // Each request has a link of its own, on which a hostile plaza may send anything: so every one hears every
+    // message, and refuses those that it does not expect.
     ISocketEngineSink* const requests[] = {&m_logon,   &m_notices, &m_profile, &m_sellersProfile,
                                            &m_records, &m_sales,   &m_shop,    &m_seatQuery};
     const int size = static_cast<int>(message.payload.size());
