@@ -66,14 +66,22 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     if (!size) return std::nullopt;
 
     SdlSurface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+    // An opaque picture comes in three bytes a pixel, which a plain loop widens several times faster than SDL's blit:
+    // the login screen's background is the larger part of the first frame.
+    const bool isRgb = surface && surface->format->format == SDL_PIXELFORMAT_RGB24;
+    if (surface && !isRgb && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface || PixelSize{surface->w, surface->h} != *size) return std::nullopt;
 
     Image image(*size);
     for (int y = 0; y < size->height; ++y) {
-        const char* const row = static_cast<const char*>(surface->pixels) + y * surface->pitch;
-        std::memcpy(&image.at(0, y), row, size->width * sizeof(Rgba));
+        const auto* const row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        if (!isRgb) {
+            std::memcpy(&image.at(0, y), row, size->width * sizeof(Rgba));
+            continue;
+        }
+        for (int x = 0; x < size->width; ++x)
+            image.at(x, y) = {row[3 * x], row[3 * x + 1], row[3 * x + 2], kOpaque};
     }
     return image;
 }

@@ -27,6 +27,17 @@ TEST_F(ImageTest, DecodesPngAndJpeg) {
     EXPECT_EQ(png.size(), original.size());
     EXPECT_TRUE(std::ranges::equal(png.pixels(), original.pixels()));
 
+    // An opaque picture is stored with three bytes a pixel, which the decoder widens itself.
+    const Image opaque = pictureOf({"rgb", "bwk"});
+    savePng("opaque.png", opaque);
+    SDL_Surface* const loaded = IMG_Load(files.path("opaque.png").c_str());
+    SDL_Surface* const threeBytes = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+    ASSERT_EQ(IMG_SavePNG(threeBytes, files.path("rgb.png").c_str()), 0);
+    SDL_FreeSurface(threeBytes);
+    SDL_FreeSurface(loaded);
+    const Image rgb = Image::load("rgb.png").value();
+    EXPECT_TRUE(std::ranges::equal(rgb.pixels(), opaque.pixels()));
+
     savePng("red.png", Image({13, 7}, withAlpha(kRed, kOpaque)));
     SDL_Surface* const surface = IMG_Load(files.path("red.png").c_str());
     ASSERT_EQ(IMG_SaveJPG(surface, files.path("jpeg.png").c_str(), 90), 0);
