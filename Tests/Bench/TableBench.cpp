@@ -14,14 +14,11 @@
 #include "Tests/Support/Client/HeldTable.h"
 
 #include <GLES2/gl2.h>
-#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <sys/ioctl.h>
-#include <sys/socket.h>
 
 #include <chrono>
 #include <map>
-#include <set>
 
 namespace bench {
 namespace {
@@ -228,21 +225,12 @@ private:
     standin::BrelDealer m_dealer{m_held};
 };
 
-/// What waits to be read on the client's ends of its links to the room servers, found by their peers' ports.
+/// What waits to be read on the client's ends of its links to the room servers.
 int unreadFromRooms() {
-    std::set<int> ports;
-    for (const auto& server : liveTable().servers.roomServers())
-        ports.insert(server->port());
-
-    constexpr int kMostDescriptors = 1024;
     int unread = 0;
-    for (int descriptor = 0; descriptor < kMostDescriptors; ++descriptor) {
-        sockaddr_in peer{};
-        socklen_t size = sizeof peer;
+    for (const int link : roomLinks(liveTable().servers)) {
         int count = 0;
-        if (::getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) == 0 && peer.sin_family == AF_INET &&
-            ports.contains(ntohs(peer.sin_port)) && ::ioctl(descriptor, FIONREAD, &count) == 0)
-            unread += count;
+        if (::ioctl(link, FIONREAD, &count) == 0) unread += count;
     }
     return unread;
 }

@@ -2,34 +2,16 @@
 // logs on again and comes back to its seat, with the dealer's hands, melds and discards on its table.
 #include "Tests/Classes/BrelPlay.h"
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <sys/socket.h>
 
 #include <random>
-#include <set>
 
 namespace {
 
 constexpr int kCutsPerRoom = 10;
 constexpr int kMostMovesBetweenCuts = 8;
 constexpr int kMostFramesBetweenHands = 600;
-
-/// The client's end of its link to the room: the socket of this process whose peer is a room server's.
-int clientEndOfRoomLink(const standin::Servers& servers) {
-    std::set<int> ports;
-    for (const auto& server : servers.roomServers())
-        ports.insert(server->port());
-    constexpr int kMostDescriptors = 1024;
-    for (int descriptor = 0; descriptor < kMostDescriptors; ++descriptor) {
-        sockaddr_in peer{};
-        socklen_t size = sizeof peer;
-        if (::getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) == 0 && peer.sin_family == AF_INET &&
-            ports.contains(ntohs(peer.sin_port)))
-            return descriptor;
-    }
-    return -1;
-}
 
 class BrelLinkCuts : public ClientTest, public testing::WithParamInterface<std::uint32_t> {
 protected:
@@ -46,9 +28,9 @@ protected:
 
     /// As a failing network does: both ends learn of it from their sockets.
     void cutTheLink() {
-        const int link = clientEndOfRoomLink(servers);
-        ASSERT_NE(link, -1) << "the client has no link to the room";
-        ::shutdown(link, SHUT_RDWR);
+        const std::vector<int> links = roomLinks(servers);
+        ASSERT_THAT(links, testing::SizeIs(1)) << "the client has no link to the room, or more than one";
+        ::shutdown(links.front(), SHUT_RDWR);
         ASSERT_TRUE(client.runUntil([&] { return !myRoom().isLinked(0); }, 5)) << "the room did not see the cut";
     }
 

@@ -4,6 +4,11 @@
 #include "GameLib/Game/Script/ScriptData.h"
 #include "GameLib/Platform/PFKernel/CGPLoginMission.h"
 
+#include <arpa/inet.h>
+#include <sys/socket.h>
+
+#include <set>
+
 void installDeployment(const Deployment& deployment) {
     Deployment::current() = deployment;
     for (const auto& entry : deployment.scriptValues) {
@@ -17,6 +22,23 @@ standin::Room& roomOf(const standin::Servers& servers, const standin::Account& u
         if (standin::Room* room = server->roomOf(user.userId)) return *room;
     }
     throw std::logic_error("the user holds no seat");
+}
+
+std::vector<int> roomLinks(const standin::Servers& servers) {
+    std::set<int> ports;
+    for (const auto& server : servers.roomServers())
+        ports.insert(server->port());
+    // A test opens few files, so the descriptors in use are all low.
+    constexpr int kMostDescriptors = 1024;
+    std::vector<int> links;
+    for (int descriptor = 0; descriptor < kMostDescriptors; ++descriptor) {
+        sockaddr_in peer{};
+        socklen_t size = sizeof peer;
+        if (::getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) == 0 && peer.sin_family == AF_INET &&
+            ports.contains(ntohs(peer.sin_port)))
+            links.push_back(descriptor);
+    }
+    return links;
 }
 
 FrameHeartbeats::FrameHeartbeats(const standin::Servers& servers) {

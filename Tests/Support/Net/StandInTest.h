@@ -10,6 +10,9 @@ void installDeployment(const Deployment& deployment);
 /// The room in which the user holds a seat. Throws, which ends the test, when there is none.
 standin::Room& roomOf(const standin::Servers& servers, const standin::Account& user);
 
+/// The sockets of this process whose peers are the room servers: a client's ends of its links to the rooms.
+std::vector<int> roomLinks(const standin::Servers& servers);
+
 /// While it exists, the room servers' heartbeats keep time with the frames, so that the client's clock may run as fast
 /// as it likes.
 class FrameHeartbeats {
