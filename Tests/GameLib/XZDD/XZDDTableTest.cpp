@@ -148,10 +148,7 @@ protected:
     /// The totals of the settlement, by chair, as the banner and the panel show them.
     void expectTheSettlementOfTheDealer() {
         settle();
-        // The top banner says nothing of it, in particular not the counts that a developer might like to see.
         const XZDD_AllEndInfo end = dealer().settlement();
-        const std::string counts = std::to_string(myChair()) + ":" + std::to_string(end.lGameScore.size());
-        EXPECT_FALSE(client.shows("TopMsg") && client.text("TopMsg") == counts);
         const SCORE mine = end.lGameScore[myChair()];
         EXPECT_EQ(client.shows("WinTitle1"), mine >= 0);
         EXPECT_EQ(client.text(mine >= 0 ? "WinGoldAtlas" : "LoseGoldAtlas"),

@@ -2,6 +2,7 @@
 #include "GameLib/Game/Game/GameManagerBase.h"
 #include "GameLib/Game/Game/Mahjong/ResultTexts.h"
 #include "GameLib/Game/Game/XZDD/XZDDGameScence.h"
+#include "GameLib/Game/Script/NoticeMsg.h"
 #include "GameLib/Game/Script/utility.h"
 #include "GameLib/Game/Widget/Nodes/ListViewEx.h"
 #include "GameLib/Game/Widget/WidgetFun.h"
@@ -47,6 +48,7 @@ void XZDDGameScence::OnSubGameEnd(const void* data, WORD size) {
     const auto end = readComplete<XZDD_AllEndInfo>(data, size);
     if (!end) return;
 
+    NoticeMsg::Instance()->ShowTopMsg(utility::toString(m_pLocal->GetChairID(), ":", end->lGameScore.size()));
     WidgetFun::setVisible(this, "SelfActionNode", false);
     setWidgetsVisible(this, {"FreeStateNode", "GameResoult1"}, true);
 
