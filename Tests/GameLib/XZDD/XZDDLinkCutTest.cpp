@@ -34,13 +34,7 @@ protected:
     bool isPlaying() { return dealer().phase() == Phase::Turn || dealer().phase() == Phase::Claims; }
 
     /// What the dealer holds, as the person sees it.
-    TableTiles dealersTiles() {
-        standin::ByChair<standin::SeatCards> seats;
-        const standin::Chair mine = myChair();
-        for (standin::Chair chair = 0; chair < standin::kChairCount; ++chair)
-            seats[(chair + standin::kChairCount - mine) % standin::kChairCount] = dealer().cards(chair);
-        return TableTiles::of(seats, static_cast<int>(dealer().wall().size())).withOthersConcealed();
-    }
+    TableTiles dealersTiles() { return dealersTilesAsSeenFrom(dealer(), myChair()); }
 
     /// Runs frames and makes so many of the person's moves at the room, as a bot would make them, or plays on to the
     /// end of the hand.

@@ -52,13 +52,7 @@ protected:
     }
 
     /// What the dealer holds, as the person sees it.
-    TableTiles dealersTiles() {
-        standin::ByChair<standin::SeatCards> seats;
-        const standin::Chair mine = myChair();
-        for (standin::Chair chair = 0; chair < standin::kChairCount; ++chair)
-            seats[(chair + standin::kChairCount - mine) % standin::kChairCount] = dealer().cards(chair);
-        return TableTiles::of(seats, static_cast<int>(dealer().wall().size())).withOthersConcealed();
-    }
+    TableTiles dealersTiles() { return dealersTilesAsSeenFrom(dealer(), myChair()); }
 
     /// Lets the messages that are on their way arrive, and the table's animations end.
     void settle() { client.run("frames 90"); }
