@@ -26,7 +26,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using engine::Director;
 
-constexpr float kFrameTime = 1.0F / 60;
+constexpr int kFramesPerSecond = 60;
+constexpr float kFrameTime = 1.0F / kFramesPerSecond;
 constexpr int kKongsPerSeat = 4;
 constexpr int kDiscardsPerSeat = 25;
 
@@ -48,8 +49,11 @@ public:
         room = &roomOf(servers, *servers.state().account(UserInfo::Instance()->getUserID()));
     }
 
-    /// Lets the stand-in do what is due, and the kernel pass it on.
+    /// Lets the stand-in do what is due, and the kernel pass it on. The rooms send their heartbeats, without which
+    /// the client would take its link for dead after a few seconds of frames.
     void serve() {
+        for (const auto& server : servers.roomServers())
+            server->sendHeartbeats();
         for (int round = 0; round < 3; ++round)
             servers.loop().poll();
     }
@@ -184,9 +188,15 @@ void frameWithoutDrawing(benchmark::State& state) {
     }
     if (links.alive() != kOtherLinks) state.SkipWithError("the idle links did not open");
 
-    for ([[maybe_unused]] const auto iteration : state)
+    // Once a second of frames, the stand-in runs and a heartbeat comes, as on a quiet table.
+    int frame = 0;
+    for ([[maybe_unused]] const auto iteration : state) {
+        if (++frame % kFramesPerSecond == 0) liveTable().serve();
+        const auto start = Clock::now();
         Director::instance().advance(kFrameTime);
-    state.counters["links"] = links.alive() + 1;
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    state.counters["links"] = static_cast<double>(links.alive() + roomLinks(liveTable().servers).size());
 }
 
 /// Real hands, dealt by a dealer of the bench's own, whose messages reach the client through the room's link one at
@@ -262,7 +272,7 @@ void addTableBenchmarks() {
     benchmark::RegisterBenchmark("Frame/BareLoop", bareFrame)->Unit(kMillisecond);
     compare({"a frame of the fullest table, 1280x720", "Frame/Client", "Frame/BareLoop", Kind::Ratio, 2, "ms"});
 
-    benchmark::RegisterBenchmark("Frame/WithoutDrawing", frameWithoutDrawing)->Unit(kMillisecond);
+    benchmark::RegisterBenchmark("Frame/WithoutDrawing", frameWithoutDrawing)->UseManualTime()->Unit(kMillisecond);
     compare(
         {"the same frame without drawing, three idle links", "Frame/WithoutDrawing", "", Kind::Absolute, 0.2, "ms"});
 
