@@ -55,11 +55,14 @@ void ask(ChildProcess& program, const std::string& command) {
         throw std::runtime_error(command + ": " + answer);
 }
 
-/// The client gets a profile of its own for each run, as a new player would have.
+/// The client gets a profile and a player of its own for each run, as a new player would have: one who sat down
+/// in an earlier run would be taken back to that room.
 ChildProcess startProgram(bool client, const TempDirectory& profile) {
+    static int players = 0;
     if (!client) return ChildProcess("mahjong-bench-window", {}, kOffscreen);
     return ChildProcess("mahjong-bench-client",
-                        {"--config", processServers().config, "--profile", profile.path(), "--user", "小红"},
+                        {"--config", processServers().config, "--profile", profile.path(), "--user",
+                         "小红" + std::to_string(++players)},
                         kOffscreen);
 }
 
