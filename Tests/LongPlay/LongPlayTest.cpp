@@ -120,6 +120,8 @@ TEST_F(LongPlay, TwoHundredHandsLeaveNothingBehind) {
     };
     for (const auto count : {&Footprint::nodes, &Footprint::timers, &Footprint::textures, &Footprint::descriptors})
         EXPECT_LE(last.*count, peakBefore(count, kHands / 2)) << "after hand " << kHands << ": " << last;
+    // A sanitizer's allocator tells nothing of its use.
+    if (settled.heapBytes == 0) GTEST_SKIP() << "the allocator does not tell how much memory is in use";
     EXPECT_NEAR(static_cast<double>(last.heapBytes), static_cast<double>(settled.heapBytes),
                 0.05 * static_cast<double>(settled.heapBytes));
 }
