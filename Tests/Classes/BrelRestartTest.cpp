@@ -1,17 +1,12 @@
 // The client is killed at seeded points of a Brel room and started again on the same profile. Each time it signs in,
 // finds its seat and shows the dealer's hands, melds and discards.
-#include "GameLib/Game/Game/Mahjong/MahjongTable.h"
 #include "StandIn/ConfigWriter.h"
 #include "StandIn/Games.h"
-#include "StandIn/Servers.h"
 #include "Tests/Classes/BrelPlay.h"
-#include "Tests/Support/ChildProcess.h"
-#include "Tests/Support/LogCapture.h"
-#include "Tests/Support/WidgetTree.h"
+#include "Tests/Support/Client/ClientProgram.h"
 
 #include <gmock/gmock.h>
 
-#include <csignal>
 #include <random>
 
 namespace {
@@ -20,93 +15,6 @@ constexpr int kRestartsPerRoom = 5;
 constexpr int kEightHands = 1;
 constexpr int kMostMovesBetweenRestarts = 12;
 constexpr int kMostFramesOfAMove = 600;
-
-/// `mahjong-drive` in a process of its own, against the stand-in of the test, which runs while it is waited for.
-class ClientProgram : public SteeredClient {
-public:
-    ClientProgram(standin::Servers& servers, const std::string& config, const std::string& profile)
-        : m_servers(servers), m_process("mahjong-drive", {"--config", config, "--profile", profile, "--user", "小明"},
-                                        {{"DBUS_SESSION_BUS_ADDRESS", "disabled:"}}) {}
-    ~ClientProgram() override {
-        m_process.signal(SIGKILL);
-        m_process.finish();
-    }
-
-    std::string answer(const std::string& command) override {
-        m_process.writeLine(command);
-        const auto deadline = std::chrono::steady_clock::now() + ChildProcess::kPatience;
-        while (std::chrono::steady_clock::now() < deadline && m_process.isRunning()) {
-            m_servers.loop().poll();
-            if (auto line = m_process.readLine(std::chrono::milliseconds(1))) return *line;
-        }
-        throw std::runtime_error(command + ": no answer" + endOfLog("the client", clientLog()));
-    }
-
-    /// As the system does to an application that it needs the memory of: at once, with no word to anyone.
-    void kill() {
-        m_process.signal(SIGKILL);
-        m_process.finish();
-    }
-
-    std::vector<std::string> errors() const {
-        std::vector<std::string> lines = clientLog();
-        std::erase_if(lines, [](const std::string& line) { return !line.starts_with("E/"); });
-        return lines;
-    }
-
-private:
-    std::vector<std::string> clientLog() const override { return m_process.logLines(); }
-
-    standin::Servers& m_servers;
-    ChildProcess m_process;
-};
-
-/// A face's image is named by its colour, counted from 1, and its value.
-BYTE faceOf(const std::string& image) {
-    const std::string digits = image.substr(image.rfind('.') - 2, 2);
-    if (!std::isdigit(digits[0]) || digits == "00") return kBack;
-    return static_cast<BYTE>((digits[0] - '1') << 4 | (digits[1] - '0'));
-}
-
-TableTiles sortedForTheTree(TableTiles tiles);
-
-/// What the driver's tree shows, to a player on chair 0. The tree does not tell the order in which discards were
-/// laid, so they are sorted here; the dealer's have to be sorted too before they are compared.
-TableTiles tilesInTree(const WidgetTree& tree) {
-    TableTiles tiles;
-    for (standin::Chair chair = 0; chair < standin::kChairCount; ++chair) {
-        const WidgetTree player = tree.find("Player" + std::to_string(MahjongTable::viewOf(chair, 0)));
-        TableTiles::Seat& seat = tiles.seats[chair];
-        for (const WidgetTree& area : player.findAll("CardNode1")) {
-            for (const WidgetTree& tile : area.children) {
-                if (tile.children.empty()) {
-                    seat.hand.insert(faceOf(tile.image));
-                    continue;
-                }
-                TableTiles::Meld meld{tile.children.size(), {}};
-                for (const WidgetTree& part : tile.children)
-                    meld.faces.insert(faceOf(part.image));
-                meld.faces.erase(kBack);
-                seat.melds.push_back(meld);
-            }
-        }
-        for (const WidgetTree& area : player.findAll("CardNode2")) {
-            for (const WidgetTree& tile : area.children)
-                seat.discards.push_back(faceOf(tile.image));
-        }
-    }
-    if (const auto counters = tree.findAll("LastCardCout"); !counters.empty())
-        tiles.wall = std::stoi(counters.front().text);
-    return sortedForTheTree(tiles);
-}
-
-TableTiles sortedForTheTree(TableTiles tiles) {
-    for (TableTiles::Seat& seat : tiles.seats) {
-        std::ranges::sort(seat.discards);
-        std::ranges::sort(seat.melds, {}, [](const TableTiles::Meld& meld) { return *meld.faces.begin(); });
-    }
-    return tiles;
-}
 
 class BrelRestarts : public testing::TestWithParam<std::uint32_t> {
 protected:
@@ -185,12 +93,12 @@ TEST_P(BrelRestarts, EachRestartComesBackToTheSameSeatAndTiles) {
         // Should the hand have been played to its end in the meantime, the table shows every hand.
         const auto dealersTiles = [&] {
             const TableTiles tiles = TableTiles::of(dealer().seats(), dealer().wall().size());
-            return sortedForTheTree(dealer().isPlaying() ? tiles.withOthersConcealed() : tiles);
+            return (dealer().isPlaying() ? tiles.withOthersConcealed() : tiles).withDiscardsSorted();
         };
-        ASSERT_TRUE(client->runUntil([&] { return tilesInTree(client->tree()) == dealersTiles(); }))
+        ASSERT_TRUE(client->runUntil([&] { return TableTiles::inTree(client->tree()) == dealersTiles(); }))
             << "after restart " << restart << ", "
             << std::chrono::duration<double>(std::chrono::steady_clock::now() - killed).count() << " s after the kill\n"
-            << testing::PrintToString(tilesInTree(client->tree())) << "\n"
+            << testing::PrintToString(TableTiles::inTree(client->tree())) << "\n"
             << testing::PrintToString(dealersTiles());
 
         EXPECT_EQ(room->chairOf(me), 0);

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <iomanip>
 #include <ostream>
+#include <tuple>
 
 using engine::Node;
 
@@ -29,11 +30,18 @@ std::vector<const Node*> tilesIn(int view, const std::string& area) {
 }
 
 /// A face's image is named by its colour, counted from 1, and its value.
-BYTE faceOf(const Node* tile) {
-    const std::string& image = dynamic_cast<const engine::Sprite&>(*tile).imageName();
+BYTE faceOfImage(const std::string& image) {
     const std::string digits = image.substr(image.rfind('.') - 2, 2);
     if (!std::isdigit(digits[0]) || digits == "00") return kBack;
     return static_cast<BYTE>((digits[0] - '1') << 4 | (digits[1] - '0'));
+}
+
+BYTE faceOf(const Node* tile) {
+    return faceOfImage(dynamic_cast<const engine::Sprite&>(*tile).imageName());
+}
+
+BYTE faceInTree(const WidgetTree& tile) {
+    return faceOfImage(tile.image);
 }
 
 TableTiles::Meld meldOf(const std::vector<BYTE>& cards) {
@@ -54,6 +62,25 @@ TableTiles::Seat seatOnScreen(int view) {
         }
     }
     std::ranges::transform(tilesIn(view, "CardNode2"), std::back_inserter(seat.discards), faceOf);
+    return seat;
+}
+
+/// The tree has no tags: a tile with parts is a meld, any other in the hand's area a card of the hand.
+TableTiles::Seat seatInTree(const WidgetTree& player) {
+    TableTiles::Seat seat;
+    for (const WidgetTree& area : player.findAll("CardNode1")) {
+        for (const WidgetTree& tile : area.children) {
+            if (tile.children.empty()) {
+                seat.hand.insert(faceInTree(tile));
+            } else {
+                std::vector<BYTE> faces;
+                std::ranges::transform(tile.children, std::back_inserter(faces), faceInTree);
+                seat.melds.push_back(meldOf(faces));
+            }
+        }
+    }
+    for (const WidgetTree& area : player.findAll("CardNode2"))
+        std::ranges::transform(area.children, std::back_inserter(seat.discards), faceInTree);
     return seat;
 }
 
@@ -78,6 +105,15 @@ TableTiles TableTiles::onScreen() {
     return tiles;
 }
 
+TableTiles TableTiles::inTree(const WidgetTree& tree) {
+    TableTiles tiles;
+    for (standin::Chair chair = 0; chair < standin::kChairCount; ++chair)
+        tiles.seats[chair] = seatInTree(tree.find("Player" + std::to_string(MahjongTable::viewOf(chair, 0))));
+    if (const auto counters = tree.findAll("LastCardCout"); !counters.empty())
+        tiles.wall = std::stoi(counters.front().text);
+    return tiles.withDiscardsSorted();
+}
+
 TableTiles TableTiles::of(const standin::ByChair<standin::SeatCards>& seats, int cardsInWall) {
     TableTiles tiles{.seats = {}, .wall = cardsInWall};
     std::ranges::transform(seats, tiles.seats.begin(), [](const standin::SeatCards& cards) {
@@ -93,6 +129,16 @@ TableTiles TableTiles::withOthersConcealed() const {
     TableTiles tiles = *this;
     for (Seat& seat : std::span(tiles.seats).subspan(1))
         seat.conceal();
+    return tiles;
+}
+
+TableTiles TableTiles::withDiscardsSorted() const {
+    TableTiles tiles = *this;
+    for (Seat& seat : tiles.seats) {
+        std::ranges::sort(seat.discards);
+        // A meld turned face down has no faces at all.
+        std::ranges::sort(seat.melds, {}, [](const Meld& meld) { return std::tie(meld.faces, meld.size); });
+    }
     return tiles;
 }
 

@@ -3,6 +3,7 @@
 
 #include "Engine/Scene/Node.h"
 #include "StandIn/Mahjong/SeatCards.h"
+#include "Tests/Support/WidgetTree.h"
 
 #include <iosfwd>
 #include <set>
@@ -30,11 +31,16 @@ struct TableTiles {
 
     /// What is visible now, to a player on chair 0.
     static TableTiles onScreen();
+    /// What the driver's tree of the table shows, to a player on chair 0. The tree does not tell the order in which
+    /// discards were laid, so they come sorted, as from withDiscardsSorted().
+    static TableTiles inTree(const WidgetTree& tree);
     /// With every hand face up.
     static TableTiles of(const standin::ByChair<standin::SeatCards>& seats, int cardsInWall);
 
     /// As chair 0 sees them during a hand.
     TableTiles withOthersConcealed() const;
+    /// With discards and melds in an order of their faces rather than of their play, to compare with inTree().
+    TableTiles withDiscardsSorted() const;
     bool operator==(const TableTiles&) const = default;
 
     standin::ByChair<Seat> seats;
