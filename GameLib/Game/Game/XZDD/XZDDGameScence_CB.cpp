@@ -104,6 +104,9 @@ void XZDDGameScence::restoreDeal(const XZDD_CMD_S_StateHuanPai& deal) {
         seat->startGameNoTime();
     }
     showBanker();
+    // From the deal on, the table shows the clock and the count of the wall, be it in the swap or the choice of a
+    // suit that the player returns to.
+    setWidgetsVisible(this, {"TimeNode", "LastCardNode"}, true);
     WidgetFun::setText(this, "LastCardCout", deal.cbLeftCardCount);
 }
 

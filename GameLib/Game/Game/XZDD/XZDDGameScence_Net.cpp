@@ -69,8 +69,6 @@ void XZDDGameScence::OnSubSendCard(const void* data, WORD size) {
     if (!seat) return;
 
     WidgetFun::setVisible(this, "SelfActionNode", false);
-    // A return during the choice of the missing suit leaves these hidden.
-    setWidgetsVisible(this, {"TimeNode", "LastCardNode"}, true);
     setCurrentPlayer(draw->wCurrentUser, draw->cbActionMask, draw->cbCardData);
     if (draw->cbCardData != 0) {
         seat->addNewInCard(draw->cbCardData);
