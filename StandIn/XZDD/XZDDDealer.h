@@ -19,6 +19,9 @@ public:
         Over,
     };
 
+    /// To choose the missing suit, after which the dealer chooses for whoever has not.
+    static constexpr BYTE kChoiceSeconds = 15;
+
     explicit XZDDDealer(Table& table);
 
     void startHand() override;
@@ -42,9 +45,6 @@ public:
 
 private:
     using Amounts = std::vector<SCORE>; ///< By chair.
-
-    /// To choose the missing suit.
-    static constexpr BYTE kChoiceSeconds = 15;
 
     struct Hand {
         Phase phase = Phase::Over;
