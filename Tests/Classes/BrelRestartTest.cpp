@@ -1,9 +1,7 @@
 // The client is killed at seeded points of a Brel room and started again on the same profile. Each time it signs in,
 // finds its seat and shows the dealer's hands, melds and discards.
-#include "StandIn/ConfigWriter.h"
-#include "StandIn/Games.h"
 #include "Tests/Classes/BrelPlay.h"
-#include "Tests/Support/Client/ClientProgram.h"
+#include "Tests/Support/Client/RestartTest.h"
 
 #include <gmock/gmock.h>
 
@@ -16,12 +14,8 @@ constexpr int kEightHands = 1;
 constexpr int kMostMovesBetweenRestarts = 12;
 constexpr int kMostFramesOfAMove = 600;
 
-class BrelRestarts : public testing::TestWithParam<std::uint32_t> {
+class BrelRestarts : public RestartTest {
 protected:
-    BrelRestarts() { standin::writeConfig(servers.deployment(), config); }
-
-    void startClient() { client = std::make_unique<ClientProgram>(servers, config, profile.path()); }
-
     standin::BrelDealer& dealer() const { return brelDealer(*room); }
 
     /// Runs the client's frames and makes the local player's moves at the room, as a bot would make them, until so
@@ -47,18 +41,10 @@ protected:
             client->run("frames 1");
         }
     }
-
-    TempDirectory files;
-    TempDirectory profile;
-    std::string config = files.path("config.json");
-    standin::Servers servers{{.seed = GetParam(), .pace = {}, .games = standin::allGames()}};
-    std::unique_ptr<ClientProgram> client;
-    standin::Room* room = nullptr;
 };
 
 TEST_P(BrelRestarts, EachRestartComesBackToTheSameSeatAndTiles) {
     startClient();
-    client->signIn();
     client->createRoom(kEightHands, 1);
     client->run("wait RoomID");
     const std::string number = client->text("RoomID");
@@ -78,16 +64,7 @@ TEST_P(BrelRestarts, EachRestartComesBackToTheSameSeatAndTiles) {
         playMoves(movesBeforeTheKill(random));
         if (HasFatalFailure()) return;
         if (!dealer().isPlaying()) continue; // The kill falls in the next hand.
-        EXPECT_THAT(client->errors(), testing::IsEmpty());
-        client->kill();
-        ASSERT_TRUE(eventually([&] {
-            servers.loop().poll();
-            return !room->isLinked(0);
-        })) << "the room did not see the client go";
-
-        const auto killed = std::chrono::steady_clock::now();
-        startClient();
-        client->signIn();
+        const auto killed = restartClient(0);
         client->run("wait GameBrelMJPlane 30");
         client->run("wait RoomID");
         // Should the hand have been played to its end in the meantime, the table shows every hand.
@@ -96,8 +73,7 @@ TEST_P(BrelRestarts, EachRestartComesBackToTheSameSeatAndTiles) {
             return (dealer().isPlaying() ? tiles.withOthersConcealed() : tiles).withDiscardsSorted();
         };
         ASSERT_TRUE(client->runUntil([&] { return TableTiles::inTree(client->tree()) == dealersTiles(); }))
-            << "after restart " << restart << ", "
-            << std::chrono::duration<double>(std::chrono::steady_clock::now() - killed).count() << " s after the kill\n"
+            << "after restart " << restart << ", " << secondsSince(killed) << " after the kill\n"
             << testing::PrintToString(TableTiles::inTree(client->tree())) << "\n"
             << testing::PrintToString(dealersTiles());
 

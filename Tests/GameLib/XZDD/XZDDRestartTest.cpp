@@ -1,9 +1,7 @@
 // The client is killed at seeded points of an XZDD standing room and started again on the same profile. Each time it
 // signs in, goes back to its chair and shows the dealer's hands, melds and discards.
-#include "StandIn/ConfigWriter.h"
-#include "StandIn/Games.h"
 #include "StandIn/XZDD/XZDDDealer.h"
-#include "Tests/Support/Client/ClientProgram.h"
+#include "Tests/Support/Client/RestartTest.h"
 #include "Tests/Support/Client/TableTiles.h"
 
 #include <gmock/gmock.h>
@@ -19,12 +17,8 @@ constexpr int kRestartsPerRoom = 5;
 constexpr int kMostMovesBetweenRestarts = 8;
 constexpr int kMostFramesOfAMove = 600;
 
-class XZDDRestarts : public testing::TestWithParam<std::uint32_t> {
+class XZDDRestarts : public RestartTest {
 protected:
-    XZDDRestarts() { standin::writeConfig(servers.deployment(), config); }
-
-    void startClient() { client = std::make_unique<ClientProgram>(servers, config, profile.path()); }
-
     standin::RoomServer& roomServer() const {
         for (const auto& server : servers.roomServers()) {
             if (server->game().id == standin::xzdd::kKindId) return *server;
@@ -62,12 +56,6 @@ protected:
         }
     }
 
-    TempDirectory files;
-    TempDirectory profile;
-    std::string config = files.path("config.json");
-    standin::Servers servers{{.seed = GetParam(), .pace = {}, .games = standin::allGames()}};
-    std::unique_ptr<ClientProgram> client;
-    standin::Room* room = nullptr;
     DWORD me = 0;
 };
 
@@ -77,7 +65,6 @@ TEST_P(XZDDRestarts, EachRestartComesBackToTheSameChairAndTiles) {
     room = roomServer().room(number);
     ASSERT_NE(room, nullptr);
     startClient();
-    client->signIn();
     client->joinRoom(std::to_string(number));
     client->run("wait GameXZDDPlane 30");
     for (standin::Chair chair = 0; chair < standin::kChairCount; ++chair) {
@@ -98,16 +85,7 @@ TEST_P(XZDDRestarts, EachRestartComesBackToTheSameChairAndTiles) {
         // Some kills fall between hands.
         playMoves(restart == 1 ? firstMoves(random) : movesBeforeTheKill(random));
         if (HasFatalFailure()) return;
-        EXPECT_THAT(client->errors(), testing::IsEmpty());
-        client->kill();
-        ASSERT_TRUE(eventually([&] {
-            servers.loop().poll();
-            return !room->isLinked(chair);
-        })) << "the room did not see the client go";
-
-        const auto killed = std::chrono::steady_clock::now();
-        startClient();
-        client->signIn();
+        const auto killed = restartClient(chair);
         client->run("wait GameXZDDPlane 30");
         client->run("wait RoomID");
         // Within the time the dealer gives for a choice, so that it does not choose for the person and deal on
@@ -117,9 +95,8 @@ TEST_P(XZDDRestarts, EachRestartComesBackToTheSameChairAndTiles) {
                    (dealer().phase() == Phase::Over || TableTiles::inTree(client->tree()) == dealersTiles());
         };
         ASSERT_TRUE(client->runUntil(isBack, XZDDDealer::kChoiceSeconds))
-            << "after restart " << restart << ", "
-            << std::chrono::duration<double>(std::chrono::steady_clock::now() - killed).count() << " s after the kill, "
-            << "in phase " << static_cast<int>(dealer().phase()) << "\n"
+            << "after restart " << restart << ", " << secondsSince(killed) << " after the kill, in phase "
+            << static_cast<int>(dealer().phase()) << "\n"
             << testing::PrintToString(TableTiles::inTree(client->tree())) << "\n"
             << testing::PrintToString(dealersTiles());
         EXPECT_EQ(myChair(), chair);
