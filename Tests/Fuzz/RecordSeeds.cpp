@@ -93,6 +93,14 @@ void logOn(standin::RoomSession& session, const standin::Account& player, WORD k
     session.onMessage(MDM_GR_LOGON, SUB_GR_ROOM_LOGON, logon);
 }
 
+/// As the login screen does at the plaza.
+void logOn(standin::PlazaSession& session, const standin::Account& player) {
+    CMD_GP_LogonAccounts logon;
+    setFieldText(logon.szAccounts, player.name);
+    setFieldText(logon.szPassword, player.password);
+    session.onMessage(MDM_GP_LOGON, SUB_GP_LOGON_ACCOUNTS, logon);
+}
+
 /// Opens a room, gets ready, and has the server play for the player.
 void openAndPlay(standin::RoomSession& session, const RecordingLink& link, standin::Servers& servers) {
     session.onMessage(MDM_GR_PRIVATE, SUB_GR_CREATE_PRIVATE, CMD_GR_Create_Private{});
@@ -198,10 +206,7 @@ PlayedRoom recordRoom() {
 
     RecordingLink plaza(fuzz::kToPlaza | 1);
     standin::PlazaSession records(plaza, servers.state());
-    CMD_GP_LogonAccounts logon;
-    setFieldText(logon.szAccounts, player.name);
-    setFieldText(logon.szPassword, player.password);
-    records.onMessage(MDM_GP_LOGON, SUB_GP_LOGON_ACCOUNTS, logon);
+    logOn(records, player);
     records.onMessage(MDM_GP_SERVICE, SUB_GP_RECORD_LIST, standin::Payload(&player.userId, sizeof player.userId));
     const tagPrivateRandTotalRecord& room = servers.state().battleRecords().at(0);
     records.onMessage(MDM_GP_SERVICE, SUB_GP_RECORD_TOTAL, CMD_GP_QueryRecord{0, room.iRecordID});
@@ -217,10 +222,7 @@ std::vector<Message> recordPlaza() {
     RecordingLink link(fuzz::kToPlaza | 1);
     standin::PlazaSession session(link, servers.state());
 
-    CMD_GP_LogonAccounts logon;
-    setFieldText(logon.szAccounts, player.name);
-    setFieldText(logon.szPassword, player.password);
-    session.onMessage(MDM_GP_LOGON, SUB_GP_LOGON_ACCOUNTS, logon);
+    logOn(session, player);
     session.onMessage(MDM_GP_SERVICE, SUB_GP_ACCOUNT_INFO, standin::Payload(&player.userId, sizeof player.userId));
     session.onMessage(MDM_GP_SERVICE, SUB_GP_QUERY_INDIVIDUAL, standin::Payload(&player.userId, sizeof player.userId));
     CMD_GP_QueryNotice notice{};
