@@ -347,6 +347,18 @@ TEST_F(XZDDTableTest, MessagesAboutChairsThatDoNotExistChangeNothing) {
     EXPECT_TRUE(client.runUntil([&] { return movesMade() != moves; }, 5));
 }
 
+TEST_F(XZDDTableTest, ACardForAFullHandLeavesTheHandAndTheWallAlone) {
+    sitDown(kWildCardRoomIndex);
+    ASSERT_TRUE(client.runUntil([&] { return awaitsMe() && dealer().phase() == Phase::Turn; }));
+    settle();
+    const TableTiles before = TableTiles::onScreen();
+    myRoom().send(myChair(), XZDD_SUB_S_SEND_CARD, XZDD_CMD_S_SendCard{0x05, 0, myChair(), {}, 0});
+    settle();
+    EXPECT_EQ(TableTiles::onScreen(), before);
+    EXPECT_EQ(log.failedChecks(), 1);
+    log.clear();
+}
+
 // Both tables bind the talk panel's buttons by the same names, and only the one on the screen answers.
 TEST_F(XZDDTableTest, APhraseAndATextAreSentOnceAndReturnHomeLeavesTheTable) {
     sitDown(kWildCardRoomIndex);

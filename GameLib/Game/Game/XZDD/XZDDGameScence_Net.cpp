@@ -70,10 +70,8 @@ void XZDDGameScence::OnSubSendCard(const void* data, WORD size) {
 
     WidgetFun::setVisible(this, "SelfActionNode", false);
     setCurrentPlayer(draw->wCurrentUser, draw->cbActionMask, draw->cbCardData);
-    if (draw->cbCardData != 0) {
-        seat->addNewInCard(draw->cbCardData);
-        countDownWall(1);
-    }
+    // A card that the seat refuses did not leave the wall either.
+    if (draw->cbCardData != 0 && seat->addNewInCard(draw->cbCardData)) countDownWall(1);
 
     if (!seat->isLocal()) {
         m_pLocal->blackAllHandCard(true);
