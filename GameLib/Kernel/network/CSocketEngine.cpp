@@ -1,11 +1,12 @@
 #include "GameLib/Kernel/network/CSocketEngine.h"
 
-#include "Engine/Base/Check.h"
 #include "Engine/Base/Log.h"
+#include "GameLib/Platform/PFDefine/Text.h"
 
 namespace {
 
 constexpr int kTimeLimitError = 0;
+constexpr int kUnreadableError = ISocketEngineSink::kUnreadableError;
 
 CPacketCipher freshCipher() {
     return {Deployment::current().cipher, CPacketCipher::Side::Client};
@@ -60,7 +61,7 @@ void CSocketEngine::onSocketLink() {
 }
 
 void CSocketEngine::onSocketShut() {
-    if (m_sink) m_sink->onEventTCPSocketShut();
+    if (m_sink && !m_closingAsLost) m_sink->onEventTCPSocketShut();
 }
 
 void CSocketEngine::onSocketTimeOut() {
@@ -71,23 +72,37 @@ void CSocketEngine::onSocketError(int code) {
     if (m_sink) m_sink->onEventTCPSocketError(code);
 }
 
+// A packet that fails its check code has been damaged or forged on the way, and what follows it cannot be trusted
+// either; the server gives the whole state again to a client that comes back, so nothing is lost by starting afresh.
 void CSocketEngine::onSocketData(const void* data, int size) {
     const auto batch = m_assembler.feed({static_cast<const BYTE*>(data), static_cast<std::size_t>(size)}, m_cipher);
     if (batch.fault == CPacketAssembler::Fault::Framing) {
-        disconnect();
+        closeAsLost("a packet header that is not ours");
         return;
     }
 
     // A handler may destroy this engine, and the socket with it.
     const engine::Weak socket(&m_socket);
     for (const Packet& packet : batch.packets) {
-        const bool accepted = VERIFY(dispatch(packet), "message refused");
+        const bool accepted = dispatch(packet);
         if (!socket) return;
         if (!accepted) {
-            disconnect();
+            closeAsLost(joinedText("the refused message ", packet.mainCmd, '/', packet.subCmd, " of ",
+                                   packet.payload.size(), " bytes"));
             return;
         }
     }
+    if (batch.fault == CPacketAssembler::Fault::CheckCode) closeAsLost("a packet that fails its check code");
+}
+
+void CSocketEngine::closeAsLost(const std::string& reason) {
+    // A handler that refuses a message may have closed the link itself already.
+    if (!isAlive()) return;
+    engine::logError("closing the link to the server over %s", reason.c_str());
+    m_closingAsLost = true;
+    disconnect();
+    m_closingAsLost = false;
+    onSocketError(kUnreadableError);
 }
 
 bool CSocketEngine::dispatch(const Packet& packet) {

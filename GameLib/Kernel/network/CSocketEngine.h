@@ -27,10 +27,14 @@ private:
     void initValue();
     /// False when the sink refuses the packet.
     bool dispatch(const Packet& packet);
+    /// Closes a link that can no longer be trusted, with one line that says why, and reports it as a lost one, so
+    /// that the owner recovers as from any failing network.
+    void closeAsLost(const std::string& reason);
 
     ISocketEngineSink* m_sink = nullptr;
     CSocket m_socket;
     bool m_validate = false;
     CPacketAssembler m_assembler;
     CPacketCipher m_cipher;
+    bool m_closingAsLost = false; ///< The shut of that close is reported as an error instead.
 };

@@ -6,12 +6,16 @@
 /// Events arrive on the main thread, inside the frame's poll.
 class ISocketEngineSink {
 public:
+    /// The error code of a connection that the engine closed over what the server sent.
+    static constexpr int kUnreadableError = -2;
+
     virtual ~ISocketEngineSink() = default;
 
     virtual void onEventTCPSocketLink() = 0;
-    /// This side has closed the connection: its owner, or the engine over a message that it could not accept.
+    /// The owner has closed the connection.
     virtual void onEventTCPSocketShut() = 0;
-    /// 4: the connect failed; 0: it took too long, or a send failed; -1: the connection was lost.
+    /// 4: the connect failed; 0: it took too long, or a send failed; -1: the connection was lost; -2: the engine
+    /// closed it over what the server sent, which it could not read or the sink refused.
     virtual void onEventTCPSocketError(int code) = 0;
     /// The payload lasts for the call only. False refuses the message and closes the connection.
     virtual bool onEventTCPSocketRead(int mainCmd, int subCmd, const void* data, int size) = 0;

@@ -109,7 +109,7 @@ TEST_F(LoginMissionTest, TheAnswerFillsTheUserAndTheServerList) {
     EXPECT_THAT(log.errors(), testing::IsEmpty());
 }
 
-TEST_F(LoginMissionTest, AMessageOfAWrongSizeOrUnknownNumberClosesTheConnection) {
+TEST_F(LoginMissionTest, AMessageOfAWrongSizeOrUnknownNumberClosesTheConnectionAsALostOne) {
     const int refused[][3] = {{1, 100, 84},  {1, 101, 3},   {1, 106, 11}, {1, 200, 5}, {1, 999, 0},
                               {2, 101, 247}, {2, 104, 107}, {2, 105, 98}, {2, 999, 0}, {3, 100, 85}};
     for (const auto& [main, sub, size] : refused) {
@@ -117,8 +117,9 @@ TEST_F(LoginMissionTest, AMessageOfAWrongSizeOrUnknownNumberClosesTheConnection)
         logOn();
         server.sendBytes(main, sub, std::string(size, '\1'));
         awaitClose();
+        EXPECT_THAT(std::exchange(events, {}), ElementsAre("error -2"));
     }
-    EXPECT_THAT(events, testing::IsEmpty());
+    EXPECT_EQ(log.count("closing the link to the server over the refused message"), std::ssize(refused));
     EXPECT_EQ(user.dwUserID, 0U);
     EXPECT_EQ(list.SearchGameKind(0x0101), nullptr);
 }

@@ -182,31 +182,34 @@ TEST_F(SocketEngineTest, AHeartbeatIsEchoedAndNotDispatched) {
     EXPECT_THAT(echo.payload, ElementsAre('b', 'e', 'a', 't'));
 }
 
-TEST_F(SocketEngineTest, ABadHeaderClosesWithNothingOfThatReadDispatched) {
+TEST_F(SocketEngineTest, ABadHeaderLosesTheLinkWithNothingOfThatReadDispatched) {
     const Bytes headers[] = {{3, 0, 8, 0, 0, 0, 0, 0}, {2, 0, 7, 0, 0, 0, 0, 0}, {2, 0, 0x01, 0x40, 0, 0, 0, 0}};
     for (const Bytes& header : headers) {
         link(); // Each time with a fresh key, on the same engine.
         peer.write(peer.packet(5, 6, "sound") + header);
-        EXPECT_THAT(await(1), ElementsAre("shut"));
+        EXPECT_THAT(await(1), ElementsAre("error -2"));
         peer.hangUp();
     }
 }
 
-TEST_F(SocketEngineTest, AWrongCheckCodeDropsTheRestOfTheReadAndKeepsTheLink) {
+// Kept open, the link would stay deaf: nothing behind the damaged packet would decipher again.
+TEST_F(SocketEngineTest, AWrongCheckCodeLosesTheLinkAfterWhatCameBefore) {
     link();
     const Bytes before = peer.packet(5, 6, "before");
     Bytes damaged = peer.packet(5, 6, "damaged");
     ++damaged[offsetof(TCP_Info, cbCheck)];
     peer.write(before + damaged + peer.packet(5, 6, "after"));
-    EXPECT_THAT(await(1), ElementsAre("5/6 before"));
-    EXPECT_TRUE(client->isAlive());
+    EXPECT_THAT(await(2), ElementsAre("5/6 before", "error -2"));
+    EXPECT_FALSE(client->isAlive());
+    EXPECT_TRUE(log.contains("check code"));
 }
 
 TEST_F(SocketEngineTest, OnlyARefusalStopsTheDispatch) {
     link();
     onRead = [] { return false; };
     writePackets({"a", "b"});
-    EXPECT_THAT(await(2), ElementsAre("5/6 a", "shut"));
+    EXPECT_THAT(await(2), ElementsAre("5/6 a", "error -2"));
+    EXPECT_TRUE(log.contains("the refused message 5/6 of 1 bytes"));
     peer.hangUp();
 
     link();
