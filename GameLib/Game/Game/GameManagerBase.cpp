@@ -23,6 +23,9 @@ constexpr float kLongestSilence = 15;
 constexpr float kRejoinDelay = 1;
 constexpr float kCloseDelay = 3;
 
+/// As the socket engine reports a connect that takes too long.
+constexpr int kLogonTimeLimitError = 0;
+
 bool showServerText(const char* text) {
     NoticeMsg::Instance()->ShowTopMsg(utility::a_u8(text));
     return true;
@@ -46,18 +49,22 @@ GameManagerBase::~GameManagerBase() {
 
 bool GameManagerBase::connectGameServer(CGameServerItem* server) {
     logInfo("GameManagerBase::connectGameServer");
+    // The link under way stays the current server's: the request either waits for it or fails.
+    if (isLoggingOn()) {
+        logInfo("GameManagerBase::connectGameServer: a logon is under way");
+        return server->m_server.wServerID == getActServerID();
+    }
     if (m_room.IsService()) disconnectServer();
 
     logInfo("GameManagerBase::connectGameServer connectServer");
-    m_currentServer = server;
-    connectServer();
+    const bool started = startLink(server);
     RestTick();
-    return true;
+    return started;
 }
 
 bool GameManagerBase::connectGameServerByServerID(int serverId) {
-    if (CGameServerItem* server = SearchGameServer(serverId)) connectGameServer(server);
-    return true;
+    CGameServerItem* const server = SearchGameServer(serverId);
+    return server && connectGameServer(server);
 }
 
 bool GameManagerBase::connectGameServerByKindID(WORD kind, WORD serverType) {
@@ -67,11 +74,21 @@ bool GameManagerBase::connectGameServerByKindID(WORD kind, WORD serverType) {
 }
 
 void GameManagerBase::connectServer() {
-    if (m_room.IsService() || m_room.GetServiceStatus() == enServiceStatus::Connecting) return;
-    if (!VERIFY(m_currentServer)) return;
+    if (m_room.IsService() || isLoggingOn()) return;
+    if (VERIFY(m_currentServer)) startLink(m_currentServer);
+}
+
+bool GameManagerBase::startLink(CGameServerItem* server) {
     RestTick();
-    loadGameBaseData(m_currentServer->m_server.wKindID);
-    m_room.ConnectServer(m_currentServer, 0, 0);
+    loadGameBaseData(server->m_server.wKindID);
+    if (!m_room.ConnectServer(server, 0, 0)) return false;
+    m_currentServer = server;
+    return true;
+}
+
+bool GameManagerBase::isLoggingOn() const {
+    const enServiceStatus status = m_room.GetServiceStatus();
+    return status == enServiceStatus::Connecting || status == enServiceStatus::LoggedOn;
 }
 
 void GameManagerBase::disconnectServer() {
@@ -99,12 +116,19 @@ SCORE GameManagerBase::getGameDiFen() const {
     return m_currentServer ? m_currentServer->m_server.lBaseScore : 0;
 }
 
+// The same limit holds for a logon that is never answered, which is a lost link: a game on the screen waits for the
+// next one as after any failing network.
 void GameManagerBase::upDataTime(float dt) {
     if (!m_currentServer) return;
-    if (m_room.IsService() && !m_reconnecting) m_silentSeconds += dt;
+    if ((m_room.IsService() && !m_reconnecting) || isLoggingOn()) m_silentSeconds += dt;
     if (m_silentSeconds <= kLongestSilence) return;
 
     m_silentSeconds = 0;
+    if (isLoggingOn()) {
+        logInfo("GameManagerBase: the room has not answered the logon in %.0f seconds", kLongestSilence);
+        m_room.onEventTCPSocketError(kLogonTimeLimitError);
+        return;
+    }
     NoticeMsg::Instance()->ShowNoticeMsgByScript("NetReconnectError");
     m_reconnecting = true;
     StartGameReconnect();

@@ -32,8 +32,10 @@ public:
 
     // The link
 
-    /// Breaks a link that is in service. While a connect is under way, only the current server changes.
+    /// Breaks a link that is in service. While a logon is under way, true only when it is to that server; false too
+    /// when the connect cannot start. A server becomes the current one only once its link has started.
     bool connectGameServer(CGameServerItem* server);
+    /// False for a server that is not listed, or as above.
     bool connectGameServerByServerID(int serverId);
     /// To the server of that kind and type with the fewest users.
     bool connectGameServerByKindID(WORD kind, WORD serverType);
@@ -50,7 +52,7 @@ public:
     bool IsPrivateGame() const;
     SCORE getGameDiFen() const;
 
-    /// The heartbeat watchdog's step, once a frame.
+    /// The heartbeat watchdog's step, once a frame. It also gives a logon its time.
     void upDataTime(float dt);
     void RestTick();
     /// Gives up on a game whose link has not come back.
@@ -104,6 +106,9 @@ public:
     }
 
 private:
+    bool startLink(CGameServerItem* server);
+    /// From the connect to the end of the logon.
+    bool isLoggingOn() const;
     void rejoinSoon();
     void rejoin();
 

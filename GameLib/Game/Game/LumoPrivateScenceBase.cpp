@@ -38,12 +38,12 @@ void LumoPrivateScenceBase::ConnectAndCreatePrivateByKindID(int kind, const CMD_
         ReqNotEnterServerID();
         return;
     }
-    GameManagerBase::InstanceBase()->connectGameServer(server);
+    if (!GameManagerBase::InstanceBase()->connectGameServer(server)) return showLinkFailure();
     awaitCreate(request);
 }
 
 void LumoPrivateScenceBase::ConnectAndCreatePrivateByServerID(int serverId, const CMD_GR_Create_Private& request) {
-    GameManagerBase::InstanceBase()->connectGameServerByServerID(serverId);
+    if (!GameManagerBase::InstanceBase()->connectGameServerByServerID(serverId)) return showLinkFailure();
     awaitCreate(request);
 }
 
@@ -81,7 +81,7 @@ void LumoPrivateScenceBase::joinTypedRoom() {
         NoticeMsg::Instance()->ShowTopMsgByScript("JoinRoomNumError");
         return;
     }
-    GameManagerBase::InstanceBase()->connectGameServer(server);
+    if (!GameManagerBase::InstanceBase()->connectGameServer(server)) return showLinkFailure();
     m_roomNumber = roomNumber;
     m_pendingAction = PendingAction::Join;
 }
@@ -138,6 +138,16 @@ void LumoPrivateScenceBase::OnSocketSubPrivateInfo(const CMD_GR_Private_Info* in
         break;
     case PendingAction::None: break;
     }
+}
+
+void LumoPrivateScenceBase::OnPrivateLinkFailure() {
+    if (std::exchange(m_pendingAction, PendingAction::None) == PendingAction::None) return;
+    m_createRequest = {};
+    showLinkFailure();
+}
+
+void LumoPrivateScenceBase::showLinkFailure() {
+    NoticeMsg::Instance()->ShowTopMsgByScript("NetError");
 }
 
 void LumoPrivateScenceBase::OnSocketSubPrivateEnd(const CMD_GF_Private_End_Info* /*info*/) {

@@ -48,6 +48,8 @@ public:
     void OnSocketSubPrivateRoomInfo(const CMD_GF_Private_Room_Info* info) override { m_roomInfo = *info; }
     void OnSocketSubPrivateEnd(const CMD_GF_Private_End_Info* info) override;
     void OnSocketSubPrivateDismissInfo(const CMD_GF_Private_Dismiss_Info* /*info*/) override {}
+    /// Forgets the request that waited for the link, and says that it failed.
+    void OnPrivateLinkFailure() override;
 
 protected:
     void forgetServerInfo() { m_serverInfo = {}; }
@@ -57,6 +59,7 @@ private:
 
     void awaitCreate(const CMD_GR_Create_Private& request);
     void joinTypedRoom();
+    static void showLinkFailure();
 
     std::string m_typedDigits;
     int m_roomNumber = 0;

@@ -1,6 +1,8 @@
 // The room client against a server that says what the stand-in never would. Requests are compared with literal bytes.
 #include "GameLib/Game/Game/UserInfo.h"
+#include "GameLib/Game/Script/NoticeMsg.h"
 #include "GameLib/Game/Script/ScriptData.h"
+#include "GameLib/Game/Script/utility.h"
 #include "GameLib/Kernel/kernel/server/CServerItem.h"
 #include "Tests/GameLib/Room/PlainTable.h"
 #include "Tests/Support/Net/ScriptedServer.h"
@@ -41,12 +43,12 @@ protected:
     }
 
     /// The kind itself is never listed.
-    void list(WORD serverId, DWORD users = 0, WORD type = SERVER_TYPE_PRIVATE) {
+    void list(WORD serverId, DWORD users = 0, WORD type = SERVER_TYPE_PRIVATE, int port = 0) {
         tagGameServer listed{};
         listed.wKindID = RoomClient::kKind;
         listed.wServerID = serverId;
         listed.wServerType = type;
-        listed.wServerPort = static_cast<WORD>(server.port());
+        listed.wServerPort = static_cast<WORD>(port != 0 ? port : server.port());
         listed.dwOnLineCount = users;
         setFieldText(listed.szServerAddr, standin::kLoopback);
         CServerListData::shared()->InsertGameServer(&listed);
@@ -228,6 +230,60 @@ TEST_F(RoomLink, SeatsTheLocalUserFirstAndOnlyThoseWhoPlayAtTheTable) {
     move(kMe, kStanding);
     EXPECT_FALSE(table.shown);
     EXPECT_THAT(log.errors(), IsEmpty());
+}
+
+TEST_F(RoomLink, TakesTheLocalUserByItsIdWhoeverIsAnnouncedFirst) {
+    connect();
+    configure();
+    enter(2, {1, 1, US_SEATED});
+    enter(kMe, {1, 0, US_SEATED});
+    feed(1, 102);
+    ASSERT_NE(room.GetMeUserItem(), nullptr);
+    EXPECT_EQ(room.GetMeUserItem()->GetUserID(), kMe);
+    EXPECT_EQ(room.GetUserAttribute().dwUserID, kMe);
+    EXPECT_TRUE(table.shown);
+}
+
+TEST_F(RoomLink, ALogonThatIsNeverAnsweredIsALostLinkAfterFifteenSeconds) {
+    constexpr WORD kOtherServer = 5;
+    list(kOtherServer);
+    connect();
+    EXPECT_FALSE(client.connectGameServerByServerID(kOtherServer)) << "a logon is under way";
+    EXPECT_EQ(client.getActServerID(), kServerId);
+
+    runSeconds(14.9F);
+    EXPECT_EQ(room.GetServiceStatus(), enServiceStatus::Connecting);
+    runSeconds(0.2F);
+    EXPECT_EQ(room.GetServiceStatus(), enServiceStatus::LinkDown);
+    EXPECT_TRUE(runUntil([&] { return !server.isConnected(); }, 0));
+    EXPECT_EQ(server.connections(), 1);
+}
+
+TEST_F(RoomLink, ARequestWhoseServerCannotBeReachedSaysSoAndIsForgotten) {
+    constexpr WORD kUnreachable = 3;
+    standin::EventLoop loop;
+    standin::Listener refusing(loop, {}, {});
+    refusing.setDown(true);
+    list(kServerId, 1);
+    list(kUnreachable, 0, SERVER_TYPE_PRIVATE, refusing.port());
+    const std::string failure = utility::getScriptString("NetError");
+
+    const std::function<void()> requests[] = {[&] { client.createRoom(); },
+                                              [&] { client.typeRoomNumber((kUnreachable + 10) * 10000 + 1); }};
+    for (const auto& request : requests) {
+        NoticeMsg::Instance()->ShowTopMsg("");
+        request();
+        ASSERT_TRUE(runUntil([&] { return client.banner() == failure; })) << client.banner();
+        EXPECT_EQ(room.GetServiceStatus(), enServiceStatus::LinkDown);
+
+        // Nothing is left to go out on the next link.
+        connect();
+        configure();
+        feed(10, 401);
+        runFrames(2);
+        EXPECT_FALSE(server.hasMessage());
+        client.disconnectServer();
+    }
 }
 
 TEST_F(RoomLink, ReadsAUsersTextsWithinTheirFields) {

@@ -5,6 +5,7 @@
 #include "GameLib/Kernel/kernel/server/CParameterGlobal.h"
 #include "GameLib/Kernel/kernel/server/IClientKernelSink.h"
 #include "GameLib/Kernel/kernel/server/IServerItemSink.h"
+#include "GameLib/Kernel/kernel/server/IServerPrivateSink.h"
 #include "GameLib/Platform/PFDefine/msg/CMD_GameFrame.h"
 #include "GameLib/Platform/PFKernel/CServerListData.h"
 
@@ -136,6 +137,7 @@ void CServerItem::onEventTCPSocketShut() {
 void CServerItem::onEventTCPSocketError(int code) {
     engine::logInfo("CServerItem::onEventTCPSocketError err:%d\n", code);
     if (m_itemSink) m_itemSink->onEventTCPSocketError(code);
+    if (m_privateSink) m_privateSink->OnPrivateLinkFailure();
     restSeverState();
 }
 

@@ -143,7 +143,8 @@ bool CServerItem::OnSocketSubRequestFailure(const void* data, int size) {
 }
 
 void CServerItem::OnUserItemAcitve(IClientUserItem* item) {
-    if (!m_me) m_me = item;
+    // A server may announce the others at the table before the local user.
+    if (!m_me && item->GetUserID() == CGlobalUserInfo::GetInstance()->GetGlobalUserData()->dwUserID) m_me = item;
     if (item->GetUserStatus() >= US_SEATED && !item->isLookingOn()) {
         m_tables.SetClientUserItem(item->GetTableID(), item->GetChairID(), item);
     }

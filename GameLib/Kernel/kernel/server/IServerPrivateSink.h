@@ -13,4 +13,6 @@ public:
     virtual void OnSocketSubPrivateRoomInfo(const CMD_GF_Private_Room_Info* info) = 0;
     virtual void OnSocketSubPrivateEnd(const CMD_GF_Private_End_Info* info) = 0;
     virtual void OnSocketSubPrivateDismissInfo(const CMD_GF_Private_Dismiss_Info* info) = 0;
+    /// The link failed, or never came up; a request that waited for it will not be sent.
+    virtual void OnPrivateLinkFailure() {}
 };
