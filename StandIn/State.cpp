@@ -62,6 +62,12 @@ void State::addGameServer(WORD kindId, WORD serverId, WORD serverType, WORD port
     m_gameServers.push_back(server);
 }
 
+void State::moveGameServer(WORD fromPort, WORD toPort) {
+    for (tagGameServer& server : m_gameServers) {
+        if (server.wServerPort == fromPort) server.wServerPort = toPort;
+    }
+}
+
 std::vector<tagGameServer> State::gameServers() const {
     std::vector<tagGameServer> servers = m_gameServers;
     for (tagGameServer& server : servers) {

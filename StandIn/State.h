@@ -53,6 +53,8 @@ public:
 
     /// Lists a room server on the loopback address. Its rooms' numbers begin with its id plus 10.
     void addGameServer(WORD kindId, WORD serverId, WORD serverType, WORD port, const std::string& name);
+    /// Lists the server that listens on that port at another, as if something stood between it and its clients.
+    void moveGameServer(WORD fromPort, WORD toPort);
     /// Each with the number of users that it holds a seat for.
     std::vector<tagGameServer> gameServers() const;
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Base/Check.h"
 #include "GameLib/Platform/PFDefine/PacketAssembler.h"
+#include "StandIn/Net/Accepting.h"
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -112,14 +113,7 @@ public:
 
     WORD port() const { return m_port; }
 
-    void accept() {
-        m_socket.async_accept([weak = weak_from_this()](std::error_code error, tcp::socket socket) {
-            const auto self = weak.lock();
-            if (!self || error == asio::error::operation_aborted) return;
-            if (!error) self->open(std::move(socket));
-            self->accept();
-        });
-    }
+    void accept() { acceptEach(m_socket, shared_from_this()); }
 
     void setDown(bool down) {
         if (down == !m_socket.is_open()) return;
@@ -144,7 +138,7 @@ public:
         return alive;
     }
 
-private:
+    /// For the accepting loop.
     void open(tcp::socket socket) {
         const auto connection = std::make_shared<TcpConnection>(std::move(socket), m_cipher, m_hangingUp);
         std::erase_if(m_connections, [](const auto& known) { return known.expired(); });
@@ -152,6 +146,7 @@ private:
         connection->start(m_makeSession);
     }
 
+private:
     tcp::acceptor m_socket;
     WORD m_port = m_socket.local_endpoint().port();
     CipherConstants m_cipher;

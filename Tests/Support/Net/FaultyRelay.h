@@ -1,0 +1,54 @@
+// Stands on loopback between the client and one server, and passes their messages on until the test has it spoil a
+// link, as a bad network or a bad server would. It speaks the cipher to both ends, so that it may damage a message, add
+// one of its own or hold everything back, and each end still reads what came before as it should.
+//
+//     FaultyRelay relay(servers.loop(), servers.deployment().cipher, roomServer.port());
+//     state.moveGameServer(roomServer.port(), relay.port());
+//     ...
+//     relay.stall();
+#pragma once
+
+#include "GameLib/Platform/Deployment.h"
+#include "StandIn/Net/EventLoop.h"
+#include "StandIn/Net/Payload.h"
+
+#include <memory>
+
+class FaultyRelay {
+public:
+    /// Listens at once, on a free port; the loop serves it.
+    FaultyRelay(standin::EventLoop& loop, const CipherConstants& cipher, WORD serverPort);
+    FaultyRelay(const FaultyRelay&) = delete;
+    FaultyRelay& operator=(const FaultyRelay&) = delete;
+    /// Closes every link.
+    ~FaultyRelay();
+
+    WORD port() const;
+    /// How many links it has made to the server, one for each connection that it passes on.
+    int serverLinks() const;
+
+    // Faults of the links that are open now
+
+    /// The next message from the server gets a wrong check code, and goes out in one write with the message after it.
+    void spoilNextMessage();
+    /// Whether that pair has been written.
+    bool hasSpoiled() const;
+    /// Sends the client a message now, in the server's name.
+    void insertMessage(WORD main, WORD sub, const standin::Payload& payload);
+    /// From now on passes nothing on, either way, and keeps the connections open.
+    void stall();
+    /// Closes the connections, as a failing network would.
+    void cut();
+
+    // Faults of the connections to come
+
+    /// The next so many connections are accepted, and nothing of them reaches the server, so their logons are never
+    /// answered.
+    void ignoreConnections(int count);
+    /// How many it has accepted so, in all.
+    int ignoredConnections() const;
+
+private:
+    class Acceptor;
+    std::shared_ptr<Acceptor> m_acceptor;
+};
