@@ -8,6 +8,7 @@
 #include "GameLib/Game/Widget/WidgetFun.h"
 #include "Tests/Classes/BrelPlay.h"
 #include "Tests/Support/Client/HeldTable.h"
+#include "Tests/Support/Client/Replays.h"
 #include "Tests/Support/Net/StackedWall.h"
 
 #include <gmock/gmock.h>
@@ -18,8 +19,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-/// In steps of half a second.
-constexpr int kLongestReplay = 400;
 constexpr int kMovesBeforeTheCut = 8;
 
 class BrelTableTest : public ClientTest {
@@ -70,23 +69,7 @@ TEST_F(BrelTableTest, AWholeRoomIsPlayedByTouchesAndItsTotalsRecordAndReplayAgre
     // Each hand replays to its end, on the tiles with which it ended.
     client.run("tap Button_PrivateReturnHome");
     client.run("wait Button_zhanji");
-    for (std::size_t hand = 0; hand < playedHands.size(); ++hand) {
-        // Each list comes from the plaza, and is built anew when it arrives.
-        client.run("tap Button_zhanji");
-        client.run("frames 30");
-        client.run("tap Button_ShowTotal");
-        client.run("frames 30");
-        client.run("tap Button_StartGameRecord " + std::to_string(hand));
-        client.run("wait GameRecordControlPlane");
-        for (int i = 0; i < 3; ++i)
-            client.run("tap Button_GameRecordRight");
-        for (int steps = 0; steps < kLongestReplay && client.text("GameRecordPercentTxt") != "100%"; ++steps)
-            client.run("frames 30");
-        ASSERT_EQ(client.text("GameRecordPercentTxt"), "100%") << "hand " << hand;
-        EXPECT_EQ(TableTiles::onScreen(), playedHands[hand]) << "hand " << hand;
-        client.run("tap Button_GameRecordExit");
-        client.run("wait Button_zhanji");
-    }
+    expectEachHandReplaysTo(client, playedHands);
 }
 
 TEST_F(BrelTableTest, ALinkCutInMidHandComesBackToTheSameTable) {
@@ -422,7 +405,7 @@ TEST_F(BrelTableTest, LeavingAReplayStopsItsSteps) {
     datastream stream;
     record.StreamValue(stream, true);
 
-    LumoGameManager::Instance()->StartXZDDRecord(stream);
+    LumoGameManager::Instance()->StartXZDDRecord(stream, BrelMJ_KIND_ID);
     client.run("wait GameRecordControlPlane");
     client.run("frames 150"); // The first step.
     const std::string progress = client.text("GameRecordPercentTxt");

@@ -8,6 +8,7 @@
 #include "StandIn/XZDD/XZDDDealer.h"
 #include "Tests/Drive/WidgetQuery.h"
 #include "Tests/Support/Client/ClientTest.h"
+#include "Tests/Support/Client/Replays.h"
 #include "Tests/Support/Client/TableTiles.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/Net/FakeTable.h"
@@ -294,16 +295,20 @@ TEST_P(XZDDReturnTest, ALinkCutComesBackToTheSameTable) {
 INSTANTIATE_TEST_SUITE_P(Phases, XZDDReturnTest,
                          testing::Values(Phase::Swap, Phase::MissingSuit, Phase::Turn, Phase::Over));
 
-TEST_F(XZDDTableTest, TheRoomEndsWithTheTotalsOfItsHands) {
+TEST_F(XZDDTableTest, AWholeRoomsTotalsRecordAndReplaysAgreeWithTheDealer) {
     sitDown(kWildCardRoomIndex);
     const int hands = myRoom().terms().hands;
     standin::ByChair<SCORE> totals{};
+    std::vector<TableTiles> playedHands;
     for (int hand = 0; hand < hands; ++hand) {
         if (hand > 0) {
             client.run("tap XZDDButton_JieSuanStart");
             ASSERT_TRUE(client.runUntil([&] { return dealer().phase() != Phase::Over; }));
         }
         playTheHand();
+        TableTiles ended = dealersTilesFrom(dealer(), myChair());
+        ended.wall.reset(); // A replay does not show it.
+        playedHands.push_back(ended);
         expectTheSettlementOfTheDealer();
         for (standin::Chair chair = 0; chair < standin::kChairCount; ++chair)
             totals[chair] += dealer().settlement().lGameScore[chair];
@@ -316,8 +321,20 @@ TEST_F(XZDDTableTest, TheRoomEndsWithTheTotalsOfItsHands) {
     }
     EXPECT_TRUE(client.shows("Button_PrivateReturnHome"));
     EXPECT_FALSE(client.shows("Button_PrivateAgagin"));
+    const DWORD number = myRoom().terms().number;
+    const standin::Chair mine = myChair();
     client.run("tap Button_PrivateReturnHome");
     EXPECT_TRUE(client.runUntil([&] { return client.shows("Button_Show_Join_Private"); }, 5));
+
+    // The room is listed under the battle records, with the totals, and each of its hands replays on this table.
+    client.run("tap Button_zhanji");
+    client.run("wait GameReocrdListItem");
+    const WidgetTree listed = client.tree("GameReocrdListItem");
+    EXPECT_EQ(listed.find("RoomNum").text, std::to_string(number));
+    EXPECT_THAT(listed.find("PlayerTxt" + std::to_string(mine)).text,
+                testing::EndsWith(":" + std::string(totals[mine] > 0 ? "+" : "") + std::to_string(totals[mine])));
+    client.run("tap RecordListPlane:Button_GameRecordBack");
+    expectEachHandReplaysTo(client, playedHands);
 }
 
 TEST_F(XZDDTableTest, MessagesAboutChairsThatDoNotExistChangeNothing) {
