@@ -180,6 +180,35 @@ protected:
         client.run("frames 60");
     }
 
+    /// Passes on what the dealer sends, and makes the local player's moves, until he is offered another's discard.
+    void passOnUntilOfferedADiscard() {
+        ASSERT_TRUE(client.runUntil([&] { return dealer().isPlaying(); }));
+        for (int steps = 0; table().holdsMessages() || !isOfferedADiscard(); ++steps) {
+            ASSERT_LT(steps, kStepsInAHand);
+            ASSERT_TRUE(dealer().isPlaying()) << "the hand ended first";
+            if (table().holdsMessages()) {
+                table().passOnMessage();
+                client.run("frames 1");
+            } else if (!player.playOneMove()) {
+                ASSERT_TRUE(table().runNextTimer());
+            }
+        }
+        client.run("frames 60");
+    }
+    bool isOfferedADiscard() const {
+        const DWORD offered = dealer().awaits(0) ? dealer().offer(0).actions : 0;
+        return (offered & ~BrelMJ_ACTION_XIAO_HU) != 0 && dealer().cards(0).hand.size() % 3 == 1;
+    }
+
+    /// Passes on all that the dealer has sent, and lets the table show it.
+    void passOnAll() {
+        while (table().holdsMessages()) {
+            table().passOnMessage();
+            client.run("frames 1");
+        }
+        client.run("frames 30");
+    }
+
     /// As if the server had sent it.
     template <class Record>
     void receive(WORD sub, const Record& record) {
@@ -338,23 +367,32 @@ TEST_F(BrelHeldRoomTest, TheTotalsOfARoomLeaveNoNameOnAnEmptySeat) {
     EXPECT_FALSE(row(1, "Name").empty());
 }
 
-TEST_F(BrelHeldRoomTest, APlayerWhoseTimeRunsOutIsPlayedForUntilHeTakesOverAgain) {
+TEST_F(BrelHeldRoomTest, ATurnThatRunsOutIsDiscardedForThePlayerWhoIsPlayedForUntilHeTakesOverAgain) {
     passOnUntilLocalMove();
-    const auto passOnAll = [&] {
-        while (table().holdsMessages()) {
-            table().passOnMessage();
-            client.run("frames 1");
-        }
-        client.run("frames 30");
-    };
+    ASSERT_EQ(dealer().cards(0).hand.size() % 3, 2U) << "not a turn";
     ASSERT_TRUE(table().runNextTimer()); // The local player's time is up.
     passOnAll();
+    EXPECT_EQ(dealer().cards(0).discards.size(), 1U);
+    EXPECT_EQ(TableTiles::onScreen().seats[0].discards, dealer().cards(0).discards);
     EXPECT_TRUE(client.shows("TuoGuanStateNode"));
     EXPECT_TRUE(client.shows("Player0:TuoGuanImagic"));
 
     client.run("tap BrelMJButton_QuXiaoTuoGuan");
     ASSERT_TRUE(client.runUntil([&] { return table().holdsMessages(); })) << "the server was not asked";
     passOnAll();
+    EXPECT_FALSE(client.shows("TuoGuanStateNode"));
+    EXPECT_FALSE(client.shows("Player0:TuoGuanImagic"));
+}
+
+TEST_F(BrelHeldRoomTest, AClaimThatRunsOutIsPassedAndThePlayerPlaysOnHimself) {
+    passOnUntilOfferedADiscard();
+    ASSERT_TRUE(client.shows("SelfActionNode"));
+    const std::size_t melds = dealer().cards(0).melds.size();
+    table().advance(standin::kOfferTime);
+    passOnAll();
+    EXPECT_FALSE(dealer().awaits(0) && dealer().offer(0).actions != 0) << "the offer stands";
+    EXPECT_EQ(dealer().cards(0).melds.size(), melds);
+    EXPECT_FALSE(client.shows("SelfActionNode"));
     EXPECT_FALSE(client.shows("TuoGuanStateNode"));
     EXPECT_FALSE(client.shows("Player0:TuoGuanImagic"));
 }

@@ -136,6 +136,31 @@ protected:
     }
 
     bool checksWaits = false;
+    int handsPlayed = 0;
+
+    /// Makes the person's moves by hand, from hand to hand of the wild-card room, until the dealer awaits them in that
+    /// phase.
+    void playUntilAwaitedIn(Phase phase) {
+        for (int moves = 0;; ++moves) {
+            ASSERT_TRUE(client.runUntil([&] { return awaitsMe() || handIsOver(); })) << "the hand stopped";
+            if (handIsOver()) {
+                ASSERT_LT(++handsPlayed, myRoom().terms().hands) << "the room ended first";
+                ASSERT_TRUE(client.runUntil([&] {
+                    for (const char* button : {"XZDDButton_JieSuanStart", "XZDDButton_Ready"}) {
+                        if (client.shows(button)) client.run(std::string("tap ") + button);
+                    }
+                    return dealer().phase() != Phase::Over;
+                })) << "no hand was dealt";
+                continue;
+            }
+            settle();
+            if (dealer().phase() == phase) return;
+            const std::size_t before = movesMade();
+            makeMove();
+            ASSERT_TRUE(client.runUntil([&] { return movesMade() != before || handIsOver(); }, 10)) << "move " << moves;
+            ASSERT_LT(moves, 200);
+        }
+    }
 
     /// Sits down, swaps the three that the table suggests, gives up the shortest suit and plays to the end.
     void playInTheSwapRoom();
@@ -407,6 +432,26 @@ TEST_F(XZDDTableTest, APhraseAndATextAreSentOnceAndReturnHomeLeavesTheTable) {
     ASSERT_NE(home, nullptr);
     WidgetManager::ButtonRelease(home);
     EXPECT_TRUE(client.runUntil([&] { return !table.IsInGame(); }, 5));
+}
+
+// The stand-in's own clock runs here, so each lapse takes the full time of a move.
+TEST_F(XZDDTableTest, AClaimThatRunsOutPassesAndATurnThatRunsOutDiscardsForThePerson) {
+    sitDown(kWildCardRoomIndex);
+    playUntilAwaitedIn(Phase::Claims);
+    ASSERT_TRUE(client.shows("SelfActionNode"));
+    const std::size_t melds = dealer().cards(myChair()).melds.size();
+    const auto isOfferedADiscard = [&] { return dealer().phase() == Phase::Claims && awaitsMe(); };
+    ASSERT_TRUE(client.runUntil([&] { return !isOfferedADiscard(); }, 2 * standin::kOfferTime.count()));
+    settle();
+    EXPECT_EQ(dealer().cards(myChair()).melds.size(), melds);
+    EXPECT_FALSE(client.shows("SelfActionNode"));
+
+    playUntilAwaitedIn(Phase::Turn);
+    const std::size_t discards = dealer().cards(myChair()).discards.size();
+    ASSERT_TRUE(client.runUntil([&] { return dealer().cards(myChair()).discards.size() > discards; },
+                                2 * standin::kOfferTime.count()));
+    settle();
+    EXPECT_EQ(TableTiles::onScreen().seats[0], dealersTiles().seats[0]);
 }
 
 /// A hand that bots play through a dealer of its own, and then its record on the person's table.
