@@ -69,7 +69,7 @@ TEST_F(BrelTableTest, AWholeRoomIsPlayedByTouchesAndItsTotalsRecordAndReplayAgre
     // Each hand replays to its end, on the tiles with which it ended.
     client.run("tap Button_PrivateReturnHome");
     client.run("wait Button_zhanji");
-    expectEachHandReplaysTo(client, playedHands);
+    expectEachHandReplaysTo(client, "GameBrelMJPlane", playedHands);
 }
 
 TEST_F(BrelTableTest, ALinkCutInMidHandComesBackToTheSameTable) {

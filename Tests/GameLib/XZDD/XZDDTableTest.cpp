@@ -359,7 +359,7 @@ TEST_F(XZDDTableTest, AWholeRoomsTotalsRecordAndReplaysAgreeWithTheDealer) {
     EXPECT_THAT(listed.find("PlayerTxt" + std::to_string(mine)).text,
                 testing::EndsWith(":" + std::string(totals[mine] > 0 ? "+" : "") + std::to_string(totals[mine])));
     client.run("tap RecordListPlane:Button_GameRecordBack");
-    expectEachHandReplaysTo(client, playedHands);
+    expectEachHandReplaysTo(client, "GameXZDDPlane", playedHands);
 }
 
 TEST_F(XZDDTableTest, MessagesAboutChairsThatDoNotExistChangeNothing) {

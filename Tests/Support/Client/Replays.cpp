@@ -10,7 +10,7 @@ constexpr int kPressesToTheFastest = 3;
 
 } // namespace
 
-void expectEachHandReplaysTo(SteeredClient& client, const std::vector<TableTiles>& hands) {
+void expectEachHandReplaysTo(SteeredClient& client, const std::string& table, const std::vector<TableTiles>& hands) {
     for (std::size_t hand = 0; hand < hands.size(); ++hand) {
         // Each list comes from the plaza, and is built anew when it arrives.
         client.run("tap Button_zhanji");
@@ -19,6 +19,7 @@ void expectEachHandReplaysTo(SteeredClient& client, const std::vector<TableTiles
         client.run("frames 30");
         client.run("tap Button_StartGameRecord " + std::to_string(hand));
         client.run("wait GameRecordControlPlane");
+        EXPECT_TRUE(client.shows(table)) << "hand " << hand;
         for (int press = 0; press < kPressesToTheFastest; ++press)
             client.run("tap Button_GameRecordRight");
         for (int steps = 0; steps < kLongestReplay && client.text("GameRecordPercentTxt") != "100%"; ++steps)
