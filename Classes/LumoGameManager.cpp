@@ -3,8 +3,11 @@
 #include "Classes/ClientLumo_Kesh/Game/BrelMJGameScence.h"
 #include "Classes/ClientLumo_Kesh/Scene/LumoScenceManager.h"
 #include "GameLib/Game/Game/XZDD/XZDDGameScence.h"
+#include "GameLib/Game/Script/NoticeMsg.h"
 #include "GameLib/Game/Script/ScriptData.h"
 #include "GameLib/Platform/PFDefine/DF.h"
+#include "GameLib/Platform/PFDefine/msg/CMD_Private.h"
+#include "GameLib/Platform/PFKernel/CServerListData.h"
 
 namespace {
 
@@ -20,6 +23,13 @@ IClientKernelSink* enterTable() {
     Table* const table = Table::pInstance();
     if (table) table->EnterScence();
     return table;
+}
+
+template <class Table>
+bool replayAt(const datastream& record) {
+    Table* const table = Table::Instance();
+    table->EnterScence();
+    return table->StartRecord(record);
 }
 
 } // namespace
@@ -51,12 +61,20 @@ void LumoGameManager::loadGameBaseData(WORD kind) {
     if (kind == BrelMJ_KIND_ID || kind == m_xzddKind) DF::shared()->init(kind, MAX_PLAYER, kGameVersion, kGameName);
 }
 
-void LumoGameManager::StartXZDDRecord(const datastream& record) {
+void LumoGameManager::StartXZDDRecord(const datastream& record, WORD kind) {
+    bool (*replay)(const datastream&) = nullptr;
+    if (kind == BrelMJ_KIND_ID) replay = replayAt<BrelMJGameScence>;
+    if (kind == m_xzddKind) replay = replayAt<XZDDGameScence>;
+    if (!replay) return NoticeMsg::Instance()->ShowTopMsgByScript("RecordGameUnknown");
+
     LumoScenceManager* const lobby = LumoScenceManager::Instance();
-    BrelMJGameScence* const table = BrelMJGameScence::Instance();
     lobby->HideAll(nullptr);
-    table->EnterScence();
-    if (!table->StartRecord(record)) lobby->InHomeScence();
+    if (!replay(record)) lobby->InHomeScence();
+}
+
+WORD LumoGameManager::kindOfRoom(int roomNumber) {
+    const CGameServerItem* const server = SearchGameServer(serverOfRoom(roomNumber));
+    return server ? server->m_server.wKindID : BrelMJ_KIND_ID;
 }
 
 void LumoGameManager::hideAll() {

@@ -15,8 +15,12 @@ public:
     IClientKernelSink* CreateGame(WORD kind) override;
     void loadGameBaseData(WORD kind) override;
 
-    /// Replays a hand of the battle records, at the Brel table. One that cannot be replayed leads home.
-    void StartXZDDRecord(const datastream& record);
+    /// Replays a hand of the battle records at the table of its game. One that the table cannot replay leads home; one
+    /// of a game without a table here leaves the lobby as it is.
+    void StartXZDDRecord(const datastream& record, WORD kind);
+    /// The game of a room, which its number tells through the server that holds it. The lobby's own game when the
+    /// server is not listed.
+    static WORD kindOfRoom(int roomNumber);
     void hideAll();
 
 private:

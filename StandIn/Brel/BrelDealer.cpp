@@ -25,6 +25,7 @@ BrelDealer::BrelDealer(Table& table)
               const Move move = botMove(chair);
               VERIFY(onMessage(chair, move.sub, move.payload));
           },
+          [this](Chair chair) { lapse(chair); },
           [&table](Chair chair, bool trustee) { table.sendToAll(SUB_S_TRUSTEE, trusteeMessage(chair, trustee)); }) {}
 
 void BrelDealer::startHand() {

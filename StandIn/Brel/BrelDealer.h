@@ -54,6 +54,10 @@ private:
         BrelMJGameRecord record;
     };
 
+    /// A person at the table whose time has run out passes an offer. In their turn they discard as a bot would, and
+    /// the trustee plays on.
+    void lapse(Chair chair);
+
     // The players' moves. False refuses one.
     bool onDiscard(Chair chair, BYTE card);
     bool onOperation(Chair chair, DWORD code, BYTE card);

@@ -1,4 +1,6 @@
-// The moves of bots and trustees. They take every win and every kong, and the claims that improve their hand.
+// The moves of bots and trustees, who take every win and every kong, and the claims that improve their hand; and those
+// of a person whose time has run out, who takes nothing.
+#include "Engine/Base/Check.h"
 #include "StandIn/Brel/BrelDealer.h"
 #include "StandIn/Mahjong/Strategy.h"
 
@@ -34,6 +36,20 @@ Move BrelDealer::botMove(Chair chair) const {
     if (m_hand.phase == Phase::KongDraw)
         return {SUB_C_OUT_CARD_CSGANG, CMD_C_CSGangOutCard{kongDraw().front(), kongDraw().back()}};
     return {SUB_C_OUT_CARD, CMD_C_OutCard{chooseDiscard(cards(chair))}};
+}
+
+void BrelDealer::lapse(Chair chair) {
+    const bool turn = m_hand.phase == Phase::Turn;
+    Move move = operation(BrelMJ_ACTION_NULL);
+    if (turn) {
+        move = {SUB_C_OUT_CARD, CMD_C_OutCard{chooseDiscard(cards(chair))}};
+    } else if (m_hand.phase == Phase::SmallWins) {
+        move = {SUB_C_XIAO_HU, CMD_C_XiaoHu{BrelMJ_ACTION_NULL, 0}};
+    } else if (m_hand.phase == Phase::KongDraw && offer(chair).actions == 0) {
+        move = botMove(chair); // Without a win among the two cards, passing is giving them back.
+    }
+    VERIFY(onMessage(chair, move.sub, move.payload));
+    if (turn && isPlaying()) m_autopilot.setTrustee(chair, true);
 }
 
 } // namespace standin

@@ -17,8 +17,13 @@ void Autopilot::await(Chair chair, Seconds limit) {
     if (playsItself(chair)) {
         seat.timer = m_table.after(m_table.pace(), [this, chair] { m_makeMove(chair); });
     } else {
-        seat.timer = m_table.after(limit, [this, chair] { setTrustee(chair, true); });
+        seat.timer = m_table.after(limit, [this, chair] { timeUp(chair); });
     }
+}
+
+void Autopilot::timeUp(Chair chair) {
+    if (m_table.isOffline(chair)) return setTrustee(chair, true);
+    m_lapse(chair);
 }
 
 bool Autopilot::awaitsAnyone() const {

@@ -1,5 +1,6 @@
 // Waits for the players' moves, and has them made for bots and for people in trusteeship. A person whose time runs
-// out, at the table or away from it, goes into trusteeship until they ask to leave it.
+// out away from the table goes into trusteeship until they return or ask to leave it; for one at the table, the dealer
+// decides what the lapse costs.
 #pragma once
 
 #include "StandIn/Room/Dealer.h"
@@ -23,8 +24,9 @@ public:
     using MakeMove = std::function<void(Chair chair)>;
     using AnnounceTrustee = std::function<void(Chair chair, bool trustee)>;
 
-    Autopilot(Table& table, MakeMove makeMove, AnnounceTrustee announce)
-        : m_table(table), m_makeMove(std::move(makeMove)), m_announce(std::move(announce)) {}
+    /// The bot's move, and what a person at the table gets when their time runs out.
+    Autopilot(Table& table, MakeMove makeMove, MakeMove lapse, AnnounceTrustee announce)
+        : m_table(table), m_makeMove(std::move(makeMove)), m_lapse(std::move(lapse)), m_announce(std::move(announce)) {}
 
     /// For a new hand, in which everyone plays for themselves again.
     void reset();
@@ -48,9 +50,11 @@ private:
     };
 
     bool playsItself(Chair chair) const { return m_table.isBot(chair) || isTrustee(chair); }
+    void timeUp(Chair chair);
 
     Table& m_table;
     MakeMove m_makeMove;
+    MakeMove m_lapse;
     AnnounceTrustee m_announce;
     ByChair<Seat> m_seats;
 };

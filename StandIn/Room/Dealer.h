@@ -113,8 +113,8 @@ struct GameKind {
     WORD id = 0;
     std::string name;
     DealerFactory makeDealer;
-    /// With none, players create the rooms, which cost room cards and enter the battle records. Standing rooms are
-    /// free and leave no record.
+    /// With none, players create the rooms, which cost room cards. Standing rooms are free. A room of either
+    /// kind that ends after a hand or more enters the battle records.
     std::vector<StandingRoom> standingRooms;
     /// The script value that tells a client the id, for a game whose kind it does not know by itself.
     std::string idKey{};

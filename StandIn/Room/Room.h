@@ -24,7 +24,6 @@ struct RoomTerms {
     DWORD rules = 0;
     int hands = 0;
     SCORE price = 0; ///< In room cards, which the owner pays when the first hand is dealt.
-    bool recorded = false;
 };
 
 /// The first chairs are kept for people, of whom the first to come owns the room; bots take the others. A room that

@@ -108,8 +108,8 @@ void RoomServer::create(Account& person, Connection& link, const CMD_GR_Create_P
         return;
     }
     const Offer& offer = kOffers[request.cbPlayCountIdex];
-    Room* const opened = openFor(
-        person, link, {.rules = request.dwGameRuleMask, .hands = offer.hands, .price = offer.price, .recorded = true});
+    Room* const opened =
+        openFor(person, link, {.rules = request.dwGameRuleMask, .hands = offer.hands, .price = offer.price});
     if (!opened) return;
     link.send(MDM_GR_PRIVATE, SUB_GR_CREATE_PRIVATE_SUCESS, CMD_GR_Create_Private_Sucess{});
     opened->sitDown(*opened->freeChair(), person, link);

@@ -126,7 +126,7 @@ void Room::callOff() {
 
 void Room::finish() {
     close();
-    if (m_terms.recorded && !m_finishedHands.empty()) keepRecord();
+    if (!m_finishedHands.empty()) keepRecord();
     sendToWatchers(MDM_GR_PRIVATE, SUB_GF_PRIVATE_END, totals());
     for (Chair chair = 0; chair < kChairCount; ++chair) {
         if (!isOffline(chair)) continue;

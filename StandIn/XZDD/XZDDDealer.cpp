@@ -31,8 +31,9 @@ XZDD_HuanCards chooseSwap(const xzdd::Seat& seat) {
 
 // This game's clients show no trustees.
 XZDDDealer::XZDDDealer(Table& table)
-    : m_table(table), m_autopilot(
-                          table, [this](Chair chair) { playFor(chair); }, [](Chair, bool) {}) {}
+    : m_table(table),
+      m_autopilot(
+          table, [this](Chair chair) { playFor(chair); }, [this](Chair chair) { lapse(chair); }, [](Chair, bool) {}) {}
 
 void XZDDDealer::startHand() {
     startHand(Wall::shuffled(rules().allCards(), m_table.random()));
@@ -95,6 +96,11 @@ Move XZDDDealer::botMove(Chair chair) const {
         const bool gains = gainOfClaim(seat, XZDD_ACTION_PENG, offered.card) > 0;
         return gains ? operation(XZDD_ACTION_PENG, offered.card) : operation(XZDD_ACTION_NULL);
     }
+    return discardFor(chair);
+}
+
+Move XZDDDealer::discardFor(Chair chair) const {
+    const xzdd::Seat& seat = cards(chair);
     const BYTE card = seat.hasWon() ? m_hand.drawn : chooseDiscard(seat, {rules().wildCard(), seat.missingSuit});
     return {XZDD_SUB_C_OUT_CARD, XZDD_CMD_C_OutCard{card}};
 }
@@ -102,9 +108,15 @@ Move XZDDDealer::botMove(Chair chair) const {
 void XZDDDealer::playFor(Chair chair) {
     // Only the swap by dice tells a person which cards were given away for them.
     if (phase() == Phase::Swap && !m_table.isBot(chair)) m_hand.swapsByDice = true;
-    // A client has no way to end a trusteeship, so for a person at the table it lasts one move.
-    if (!m_table.isOffline(chair)) m_autopilot.setTrustee(chair, false);
     const Move move = botMove(chair);
+    VERIFY(onMessage(chair, move.sub, move.payload));
+}
+
+// A client has no way to end a trusteeship, so a person at the table loses only the move: an offer is passed and a
+// turn discarded as a bot would. The three to swap and the suit cannot be passed, and a bot chooses them.
+void XZDDDealer::lapse(Chair chair) {
+    if (phase() != Phase::Claims && phase() != Phase::Turn) return playFor(chair);
+    const Move move = phase() == Phase::Claims ? operation(XZDD_ACTION_NULL) : discardFor(chair);
     VERIFY(onMessage(chair, move.sub, move.payload));
 }
 

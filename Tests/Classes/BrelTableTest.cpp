@@ -8,6 +8,7 @@
 #include "GameLib/Game/Widget/WidgetFun.h"
 #include "Tests/Classes/BrelPlay.h"
 #include "Tests/Support/Client/HeldTable.h"
+#include "Tests/Support/Client/Replays.h"
 #include "Tests/Support/Net/StackedWall.h"
 
 #include <gmock/gmock.h>
@@ -18,8 +19,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-/// In steps of half a second.
-constexpr int kLongestReplay = 400;
 constexpr int kMovesBeforeTheCut = 8;
 
 class BrelTableTest : public ClientTest {
@@ -70,23 +69,7 @@ TEST_F(BrelTableTest, AWholeRoomIsPlayedByTouchesAndItsTotalsRecordAndReplayAgre
     // Each hand replays to its end, on the tiles with which it ended.
     client.run("tap Button_PrivateReturnHome");
     client.run("wait Button_zhanji");
-    for (std::size_t hand = 0; hand < playedHands.size(); ++hand) {
-        // Each list comes from the plaza, and is built anew when it arrives.
-        client.run("tap Button_zhanji");
-        client.run("frames 30");
-        client.run("tap Button_ShowTotal");
-        client.run("frames 30");
-        client.run("tap Button_StartGameRecord " + std::to_string(hand));
-        client.run("wait GameRecordControlPlane");
-        for (int i = 0; i < 3; ++i)
-            client.run("tap Button_GameRecordRight");
-        for (int steps = 0; steps < kLongestReplay && client.text("GameRecordPercentTxt") != "100%"; ++steps)
-            client.run("frames 30");
-        ASSERT_EQ(client.text("GameRecordPercentTxt"), "100%") << "hand " << hand;
-        EXPECT_EQ(TableTiles::onScreen(), playedHands[hand]) << "hand " << hand;
-        client.run("tap Button_GameRecordExit");
-        client.run("wait Button_zhanji");
-    }
+    expectEachHandReplaysTo(client, "GameBrelMJPlane", playedHands);
 }
 
 TEST_F(BrelTableTest, ALinkCutInMidHandComesBackToTheSameTable) {
@@ -195,6 +178,35 @@ protected:
             }
         }
         client.run("frames 60");
+    }
+
+    /// Passes on what the dealer sends, and makes the local player's moves, until he is offered another's discard.
+    void passOnUntilOfferedADiscard() {
+        ASSERT_TRUE(client.runUntil([&] { return dealer().isPlaying(); }));
+        for (int steps = 0; table().holdsMessages() || !isOfferedADiscard(); ++steps) {
+            ASSERT_LT(steps, kStepsInAHand);
+            ASSERT_TRUE(dealer().isPlaying()) << "the hand ended first";
+            if (table().holdsMessages()) {
+                table().passOnMessage();
+                client.run("frames 1");
+            } else if (!player.playOneMove()) {
+                ASSERT_TRUE(table().runNextTimer());
+            }
+        }
+        client.run("frames 60");
+    }
+    bool isOfferedADiscard() const {
+        const DWORD offered = dealer().awaits(0) ? dealer().offer(0).actions : 0;
+        return (offered & ~BrelMJ_ACTION_XIAO_HU) != 0 && dealer().cards(0).hand.size() % 3 == 1;
+    }
+
+    /// Passes on all that the dealer has sent, and lets the table show it.
+    void passOnAll() {
+        while (table().holdsMessages()) {
+            table().passOnMessage();
+            client.run("frames 1");
+        }
+        client.run("frames 30");
     }
 
     /// As if the server had sent it.
@@ -355,23 +367,32 @@ TEST_F(BrelHeldRoomTest, TheTotalsOfARoomLeaveNoNameOnAnEmptySeat) {
     EXPECT_FALSE(row(1, "Name").empty());
 }
 
-TEST_F(BrelHeldRoomTest, APlayerWhoseTimeRunsOutIsPlayedForUntilHeTakesOverAgain) {
+TEST_F(BrelHeldRoomTest, ATurnThatRunsOutIsDiscardedForThePlayerWhoIsPlayedForUntilHeTakesOverAgain) {
     passOnUntilLocalMove();
-    const auto passOnAll = [&] {
-        while (table().holdsMessages()) {
-            table().passOnMessage();
-            client.run("frames 1");
-        }
-        client.run("frames 30");
-    };
+    ASSERT_EQ(dealer().cards(0).hand.size() % 3, 2U) << "not a turn";
     ASSERT_TRUE(table().runNextTimer()); // The local player's time is up.
     passOnAll();
+    EXPECT_EQ(dealer().cards(0).discards.size(), 1U);
+    EXPECT_EQ(TableTiles::onScreen().seats[0].discards, dealer().cards(0).discards);
     EXPECT_TRUE(client.shows("TuoGuanStateNode"));
     EXPECT_TRUE(client.shows("Player0:TuoGuanImagic"));
 
     client.run("tap BrelMJButton_QuXiaoTuoGuan");
     ASSERT_TRUE(client.runUntil([&] { return table().holdsMessages(); })) << "the server was not asked";
     passOnAll();
+    EXPECT_FALSE(client.shows("TuoGuanStateNode"));
+    EXPECT_FALSE(client.shows("Player0:TuoGuanImagic"));
+}
+
+TEST_F(BrelHeldRoomTest, AClaimThatRunsOutIsPassedAndThePlayerPlaysOnHimself) {
+    passOnUntilOfferedADiscard();
+    ASSERT_TRUE(client.shows("SelfActionNode"));
+    const std::size_t melds = dealer().cards(0).melds.size();
+    table().advance(standin::kOfferTime);
+    passOnAll();
+    EXPECT_FALSE(dealer().awaits(0) && dealer().offer(0).actions != 0) << "the offer stands";
+    EXPECT_EQ(dealer().cards(0).melds.size(), melds);
+    EXPECT_FALSE(client.shows("SelfActionNode"));
     EXPECT_FALSE(client.shows("TuoGuanStateNode"));
     EXPECT_FALSE(client.shows("Player0:TuoGuanImagic"));
 }
@@ -422,7 +443,7 @@ TEST_F(BrelTableTest, LeavingAReplayStopsItsSteps) {
     datastream stream;
     record.StreamValue(stream, true);
 
-    LumoGameManager::Instance()->StartXZDDRecord(stream);
+    LumoGameManager::Instance()->StartXZDDRecord(stream, BrelMJ_KIND_ID);
     client.run("wait GameRecordControlPlane");
     client.run("frames 150"); // The first step.
     const std::string progress = client.text("GameRecordPercentTxt");

@@ -204,13 +204,13 @@ TEST_F(LobbyOfTwo, ARoomIsJoinedByItsNumberAndAWrongNumberIsSaidToBeWrong) {
     EXPECT_EQ(myRoom().terms().number, number);
 }
 
-/// A room of two hands, whose first the player won.
+/// A room of two hands of the Brel game, whose first the player won.
 class Records : public Lobby {
 protected:
     Records() {
         client.signIn();
         tagPrivateRandTotalRecord room;
-        room.iRoomNum = 123456;
+        room.iRoomNum = 113456;
         room.kUserID = {static_cast<int>(me().userId), 900001, 900002, 900003};
         for (const char* name : {"小明", "欧阳春花秋月", "湘江老李", "辣妹子"})
             room.kNickName.push_back(standin::gbk(name));
@@ -240,7 +240,7 @@ TEST_F(Records, TheListLeadsToARoomAndTheRoomToTheReplayOfAHand) {
     client.run("tap Button_zhanji");
     client.run("wait GameReocrdListItem");
     const WidgetTree room = client.tree("GameReocrdListItem");
-    EXPECT_EQ(room.find("RoomNum").text, "123456");
+    EXPECT_EQ(room.find("RoomNum").text, "113456");
     EXPECT_EQ(room.find("PlayTime").text, "2017-01-01\n00:00:00");
     EXPECT_EQ(room.find("PlayerTxt0").text, "小明:+12");
     EXPECT_EQ(room.find("PlayerTxt1").text, "欧阳春花秋月:0");

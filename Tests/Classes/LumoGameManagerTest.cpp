@@ -1,4 +1,6 @@
+#include "GameLib/Game/Script/utility.h"
 #include "GameLib/Platform/Deployment.h"
+#include "GameLib/Platform/PFDefine/datastream.h"
 #include "StandIn/XZDD/XZDDRules.h"
 #include "Tests/Support/Client/ClientTest.h"
 
@@ -25,4 +27,23 @@ TEST_F(KnownGames, ARoomOfAGameTheClientCannotShowLeavesItInTheLobby) {
     ASSERT_TRUE(client.runUntil([&] { return log.contains("GameManager::CreateKernel"); }, 10));
     client.run("frames 30");
     EXPECT_TRUE(client.shows("Button_Show_Create_Private"));
+}
+
+TEST_F(KnownGames, TheReplayOfAGameTheClientCannotShowIsRefusedOnTheRecords) {
+    Deployment::current().scriptValues.erase("XZDDKindID");
+    client.signIn();
+    tagPrivateRandTotalRecord room;
+    room.iRoomNum = static_cast<int>(serverOf(servers, standin::xzdd::kKindId).standingNumber(0));
+    room.kUserID = {static_cast<int>(me().userId)};
+    room.kRecordChild.emplace_back().kRecordData = datastream("a hand", 6);
+    state.addBattleRecord(room);
+
+    client.run("tap Button_zhanji");
+    client.run("wait Button_ShowTotal");
+    client.run("tap Button_ShowTotal");
+    client.run("wait Button_StartGameRecord");
+    client.run("tap Button_StartGameRecord");
+    EXPECT_TRUE(client.comesToRead("TopMsg", utility::getScriptString("RecordGameUnknown")));
+    EXPECT_TRUE(client.shows("RecordTotalPlane"));
+    EXPECT_FALSE(client.shows("GameRecordControlPlane"));
 }

@@ -241,30 +241,33 @@ TEST_F(BrelDealerTest, AKongThatWasPutOffIsOfferedUnderItsOwnCard) {
     EXPECT_TRUE(operate(0, BrelMJ_ACTION_GANG, 0x02));
 }
 
-TEST_F(BrelDealerTest, ATrusteePlaysFromTheEndOfThePlayersTimeUntilTheyAreBack) {
-    const auto isTrustee = [&](Chair chair) {
+TEST_F(BrelDealerTest, ATurnThatRunsOutDiscardsAndLeavesATrusteeAndAnOfferThatRunsOutPasses) {
+    const auto trusteeToldOf = [&](Chair chair) {
         const auto told = table.last<CMD_S_Trustee>(1, SUB_S_TRUSTEE);
         return told && told->wChairID == chair && told->bTrustee;
     };
-    deal({"19d 147c 147b 11223h", kIdle, "147d 147c 147b 3357h", kIdle}, "5d 66h");
+    deal({"19d 147c 147b 11223h", kIdle, "147d 147c 147b 3357h", kIdle}, "5d 6666h");
     table.advance(kTurnTime - Seconds(1));
-    EXPECT_FALSE(isTrustee(0));
+    EXPECT_THAT(dealer.cards(0).discards, IsEmpty());
     table.advance(Seconds(1));
-    EXPECT_TRUE(isTrustee(0));
-    table.advance(table.pace());
-    EXPECT_THAT(dealer.cards(0).discards, ElementsAre(0x33));
+    EXPECT_THAT(dealer.cards(0).discards, ElementsAre(0x33)) << "what a bot would discard, at once";
+    EXPECT_TRUE(trusteeToldOf(0));
 
-    table.advance(kOfferTime - Seconds(1));
-    EXPECT_FALSE(isTrustee(2));
-    table.advance(Seconds(1));
-    EXPECT_TRUE(isTrustee(2));
-    ASSERT_TRUE(dealer.onMessage(2, SUB_C_TRUSTEE, CMD_C_Trustee{0}));
-    EXPECT_FALSE(isTrustee(2));
-    table.advance(kOfferTime - Seconds(1));
-    EXPECT_EQ(+scene(2).dwActionMask, BrelMJ_ACTION_PENG) << "the offer stands";
+    ASSERT_EQ(+scene(2).dwActionMask, BrelMJ_ACTION_PENG);
+    table.advance(kOfferTime);
+    EXPECT_THAT(dealer.cards(2).melds, IsEmpty());
+    EXPECT_TRUE(trusteeToldOf(0)) << "nobody else is in trusteeship";
+    EXPECT_EQ(lastDraw(3).cbCardData, 0x36) << "play goes on";
+
+    // The trustee plays the next turn at a bot's pace.
+    ASSERT_TRUE(discard(3, 0x36) && discard(2, 0x36) && discard(1, 0x36));
+    table.advance(table.pace());
+    EXPECT_EQ(dealer.cards(0).discards.size(), 2U);
 
     dealer.onReturn(2);
     EXPECT_EQ(+table.last<CMD_S_Trustee>(2, SUB_S_TRUSTEE).value().wChairID, 0) << "the scene lacks the trustees";
+    ASSERT_TRUE(dealer.onMessage(0, SUB_C_TRUSTEE, CMD_C_Trustee{0}));
+    EXPECT_FALSE(trusteeToldOf(0));
 }
 
 } // namespace

@@ -265,13 +265,14 @@ TEST_F(XZDDDealerTest, AnEmptyWallCostsThoseWhoKeptTheirMissingSuitOrAreNotReady
     EXPECT_THAT(end().lHuRight23Score, ElementsAre(0, 0, -1, 1));
 }
 
-TEST_F(XZDDDealerTest, APersonWhoseTimeRunsOutLosesOneMoveOrAllUntilTheyAreBack) {
-    const Seconds timeUp = kOfferTime + table.pace();
+TEST_F(XZDDDealerTest, APersonAtTheTableWhoseTimeRunsOutLosesTheMoveAndOneAwayAllUntilTheyAreBack) {
     const auto moves = [&] { return dealer.cards(0).discards.size(); };
     const auto othersPlay = [&] { ASSERT_TRUE(discard(3, 0x36) && discard(2, 0x36) && discard(1, 0x36)); };
     deal(0, {kIdle, kIdle, kIdle, kIdle}, "1666h 2666h 3666h 4666h");
 
-    table.advance(timeUp);
+    table.advance(kOfferTime - Seconds(1));
+    ASSERT_EQ(moves(), 0);
+    table.advance(Seconds(1));
     ASSERT_EQ(moves(), 1);
     othersPlay();
     table.offline[0] = true;
@@ -285,8 +286,17 @@ TEST_F(XZDDDealerTest, APersonWhoseTimeRunsOutLosesOneMoveOrAllUntilTheyAreBack)
     othersPlay();
     table.offline[0] = false;
     dealer.onReturn(0);
-    table.advance(kOfferTime);
+    table.advance(kOfferTime - Seconds(1));
     EXPECT_EQ(moves(), 3);
+}
+
+TEST_F(XZDDDealerTest, AnOfferThatRunsOutIsPassed) {
+    deal(0, {kThreeFives, kIdle, kIdle, kIdle}, "9b 5d 1b 1b");
+    ASSERT_TRUE(discard(0, 0x29) && discard(3, 0x05));
+    ASSERT_EQ(dealer.offer(0).actions, XZDD_ACTION_PENG | XZDD_ACTION_GANG);
+    table.advance(kOfferTime);
+    EXPECT_THAT(dealer.cards(0).melds, IsEmpty());
+    EXPECT_EQ(lastDraw(2).cbCardData, 0x21) << "play goes on";
 }
 
 } // namespace

@@ -133,8 +133,9 @@ void LumoGameRecord::fillHandItem(Node* item, int number, const tagPrivateRandRe
 
 void LumoGameRecord::Button_StartGameRecord(Sender, WidgetUserInfo* info) {
     const int handId = WidgetFun::getUserInfoInt(info, "RecordChildID");
+    const WORD kind = LumoGameManager::kindOfRoom(m_kTotalRecord.iRoomNum);
     for (const tagPrivateRandRecordChild& hand : m_kTotalRecord.kRecordChild) {
-        if (hand.iChildID == handId) LumoGameManager::Instance()->StartXZDDRecord(hand.kRecordData);
+        if (hand.iChildID == handId) LumoGameManager::Instance()->StartXZDDRecord(hand.kRecordData, kind);
     }
 }
 

@@ -220,7 +220,7 @@ TEST_F(PrivateRoom, KeypadShowsSixDigitsAtMost) {
     EXPECT_EQ(shown(), "");
 }
 
-TEST_F(PrivateRoom, StandingOneIsFreeLeavesNoRecordAndOpensAgain) {
+TEST_F(PrivateRoom, AStandingOneIsFreeIsRecordedAndOpensAgain) {
     const DWORD number = roomServer(1).standingNumber(0);
     client.typeRoomNumber(number);
     awaitDeal(1);
@@ -234,7 +234,8 @@ TEST_F(PrivateRoom, StandingOneIsFreeLeavesNoRecordAndOpensAgain) {
     EXPECT_THAT(table.room.kScore, ElementsAre(0, 0, 0, 0));
     EXPECT_EQ(table.players().size(), 4U);
     EXPECT_EQ(me.roomCards, State::kWelcomeRoomCards);
-    EXPECT_THAT(state.battleRecords(), IsEmpty());
+    ASSERT_EQ(state.battleRecords().size(), 1U);
+    EXPECT_EQ(state.battleRecords().front().iRoomNum, static_cast<int>(number));
 }
 
 TEST_F(PrivateRoom, KeepsTheSeatOfOneWhoWalksOutInMidHand) {

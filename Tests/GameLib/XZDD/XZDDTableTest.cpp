@@ -8,6 +8,7 @@
 #include "StandIn/XZDD/XZDDDealer.h"
 #include "Tests/Drive/WidgetQuery.h"
 #include "Tests/Support/Client/ClientTest.h"
+#include "Tests/Support/Client/Replays.h"
 #include "Tests/Support/Client/TableTiles.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/Net/FakeTable.h"
@@ -135,6 +136,31 @@ protected:
     }
 
     bool checksWaits = false;
+    int handsPlayed = 0;
+
+    /// Makes the person's moves by hand, from hand to hand of the wild-card room, until the dealer awaits them in that
+    /// phase.
+    void playUntilAwaitedIn(Phase phase) {
+        for (int moves = 0;; ++moves) {
+            ASSERT_TRUE(client.runUntil([&] { return awaitsMe() || handIsOver(); })) << "the hand stopped";
+            if (handIsOver()) {
+                ASSERT_LT(++handsPlayed, myRoom().terms().hands) << "the room ended first";
+                ASSERT_TRUE(client.runUntil([&] {
+                    for (const char* button : {"XZDDButton_JieSuanStart", "XZDDButton_Ready"}) {
+                        if (client.shows(button)) client.run(std::string("tap ") + button);
+                    }
+                    return dealer().phase() != Phase::Over;
+                })) << "no hand was dealt";
+                continue;
+            }
+            settle();
+            if (dealer().phase() == phase) return;
+            const std::size_t before = movesMade();
+            makeMove();
+            ASSERT_TRUE(client.runUntil([&] { return movesMade() != before || handIsOver(); }, 10)) << "move " << moves;
+            ASSERT_LT(moves, 200);
+        }
+    }
 
     /// Sits down, swaps the three that the table suggests, gives up the shortest suit and plays to the end.
     void playInTheSwapRoom();
@@ -294,16 +320,20 @@ TEST_P(XZDDReturnTest, ALinkCutComesBackToTheSameTable) {
 INSTANTIATE_TEST_SUITE_P(Phases, XZDDReturnTest,
                          testing::Values(Phase::Swap, Phase::MissingSuit, Phase::Turn, Phase::Over));
 
-TEST_F(XZDDTableTest, TheRoomEndsWithTheTotalsOfItsHands) {
+TEST_F(XZDDTableTest, AWholeRoomsTotalsRecordAndReplaysAgreeWithTheDealer) {
     sitDown(kWildCardRoomIndex);
     const int hands = myRoom().terms().hands;
     standin::ByChair<SCORE> totals{};
+    std::vector<TableTiles> playedHands;
     for (int hand = 0; hand < hands; ++hand) {
         if (hand > 0) {
             client.run("tap XZDDButton_JieSuanStart");
             ASSERT_TRUE(client.runUntil([&] { return dealer().phase() != Phase::Over; }));
         }
         playTheHand();
+        TableTiles ended = dealersTilesFrom(dealer(), myChair());
+        ended.wall.reset(); // A replay does not show it.
+        playedHands.push_back(ended);
         expectTheSettlementOfTheDealer();
         for (standin::Chair chair = 0; chair < standin::kChairCount; ++chair)
             totals[chair] += dealer().settlement().lGameScore[chair];
@@ -316,8 +346,20 @@ TEST_F(XZDDTableTest, TheRoomEndsWithTheTotalsOfItsHands) {
     }
     EXPECT_TRUE(client.shows("Button_PrivateReturnHome"));
     EXPECT_FALSE(client.shows("Button_PrivateAgagin"));
+    const DWORD number = myRoom().terms().number;
+    const standin::Chair mine = myChair();
     client.run("tap Button_PrivateReturnHome");
     EXPECT_TRUE(client.runUntil([&] { return client.shows("Button_Show_Join_Private"); }, 5));
+
+    // The room is listed under the battle records, with the totals, and each of its hands replays on this table.
+    client.run("tap Button_zhanji");
+    client.run("wait GameReocrdListItem");
+    const WidgetTree listed = client.tree("GameReocrdListItem");
+    EXPECT_EQ(listed.find("RoomNum").text, std::to_string(number));
+    EXPECT_THAT(listed.find("PlayerTxt" + std::to_string(mine)).text,
+                testing::EndsWith(":" + std::string(totals[mine] > 0 ? "+" : "") + std::to_string(totals[mine])));
+    client.run("tap RecordListPlane:Button_GameRecordBack");
+    expectEachHandReplaysTo(client, "GameXZDDPlane", playedHands);
 }
 
 TEST_F(XZDDTableTest, MessagesAboutChairsThatDoNotExistChangeNothing) {
@@ -390,6 +432,26 @@ TEST_F(XZDDTableTest, APhraseAndATextAreSentOnceAndReturnHomeLeavesTheTable) {
     ASSERT_NE(home, nullptr);
     WidgetManager::ButtonRelease(home);
     EXPECT_TRUE(client.runUntil([&] { return !table.IsInGame(); }, 5));
+}
+
+// The stand-in's own clock runs here, so each lapse takes the full time of a move.
+TEST_F(XZDDTableTest, AClaimThatRunsOutPassesAndATurnThatRunsOutDiscardsForThePerson) {
+    sitDown(kWildCardRoomIndex);
+    playUntilAwaitedIn(Phase::Claims);
+    ASSERT_TRUE(client.shows("SelfActionNode"));
+    const std::size_t melds = dealer().cards(myChair()).melds.size();
+    const auto isOfferedADiscard = [&] { return dealer().phase() == Phase::Claims && awaitsMe(); };
+    ASSERT_TRUE(client.runUntil([&] { return !isOfferedADiscard(); }, 2 * standin::kOfferTime.count()));
+    settle();
+    EXPECT_EQ(dealer().cards(myChair()).melds.size(), melds);
+    EXPECT_FALSE(client.shows("SelfActionNode"));
+
+    playUntilAwaitedIn(Phase::Turn);
+    const std::size_t discards = dealer().cards(myChair()).discards.size();
+    ASSERT_TRUE(client.runUntil([&] { return dealer().cards(myChair()).discards.size() > discards; },
+                                2 * standin::kOfferTime.count()));
+    settle();
+    EXPECT_EQ(TableTiles::onScreen().seats[0], dealersTiles().seats[0]);
 }
 
 /// A hand that bots play through a dealer of its own, and then its record on the person's table.

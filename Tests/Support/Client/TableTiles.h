@@ -47,13 +47,19 @@ struct TableTiles {
     std::optional<int> wall; ///< None where its counter does not show, as in a replay.
 };
 
-/// What a dealer holds during a hand, as the person on that chair sees it.
+/// What a dealer holds, every hand face up, from the place of the person on that chair.
 template <class Dealer>
-TableTiles dealersTilesAsSeenFrom(const Dealer& dealer, standin::Chair viewer) {
+TableTiles dealersTilesFrom(const Dealer& dealer, standin::Chair viewer) {
     standin::ByChair<standin::SeatCards> seats;
     for (standin::Chair chair = 0; chair < standin::kChairCount; ++chair)
         seats[(chair + standin::kChairCount - viewer) % standin::kChairCount] = dealer.cards(chair);
-    return TableTiles::of(seats, static_cast<int>(dealer.wall().size())).withOthersConcealed();
+    return TableTiles::of(seats, static_cast<int>(dealer.wall().size()));
+}
+
+/// What a dealer holds during a hand, as the person on that chair sees it.
+template <class Dealer>
+TableTiles dealersTilesAsSeenFrom(const Dealer& dealer, standin::Chair viewer) {
+    return dealersTilesFrom(dealer, viewer).withOthersConcealed();
 }
 
 void PrintTo(const TableTiles& tiles, std::ostream* out);
