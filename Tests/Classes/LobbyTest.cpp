@@ -1,6 +1,7 @@
 // The lobby against the stand-in, in one process: what a player does between the login screen and a table, and
 // what the servers then know.
 #include "Classes/ClientLumo_Kesh/Scene/EffectScence.h"
+#include "Engine/Storage/Files.h"
 #include "Engine/Storage/Settings.h"
 #include "GameLib/Game/Game/UserInfo.h"
 #include "GameLib/Game/Script/ScriptData.h"
@@ -202,6 +203,20 @@ TEST_F(LobbyOfTwo, ARoomIsJoinedByItsNumberAndAWrongNumberIsSaidToBeWrong) {
     typeDigits("JoinRoomPlane:Button_JoinNum", std::to_string(number));
     client.run("wait GameBrelMJPlane 30");
     EXPECT_EQ(myRoom().terms().number, number);
+}
+
+TEST_F(LobbyOfTwo, AnInvitationNamesTheRoomItsHandsAndItsRules) {
+    client.signIn();
+    client.createRoom(1, 1);
+    const std::string number = std::to_string(myRoom().terms().number);
+    client.run("wait Button_PrivateWeiXinFriend");
+    client.run("tap Button_PrivateWeiXinFriend");
+
+    const auto shared = engine::Files::instance().read(engine::Files::instance().writableDirectory() + "share-1.txt");
+    ASSERT_TRUE(shared);
+    EXPECT_THAT(utility::split(*shared, "\n"),
+                ElementsAre("月满麻将 房间号：" + number, "共8局，庄闲翻倍,三缺一，就等你来！",
+                            "https://mahjong.example/download", ""));
 }
 
 /// A room of two hands, whose first the player won.
