@@ -195,6 +195,33 @@ TEST_F(XZDDTableTest, ASwapOfFewerThanThreeCardsIsRefusedWithAHint) {
     EXPECT_EQ(dealer().phase(), Phase::Swap);
 }
 
+TEST_F(XZDDTableTest, AHeadsPlateOpensTheCardOfThatPlayerAndTheGearOpensTheSettings) {
+    sitDown(kWildCardRoomIndex);
+    settle();
+    XZDDGameScence& table = *YubSingleton<XZDDGameScence>::Instance();
+    for (const int view : {1, 2}) {
+        const std::string seat = "Player" + std::to_string(view);
+        client.run("tap " + seat + ":XZDDButton_RoomHead");
+        client.run("wait GameRoomUserInfo");
+        EXPECT_EQ(client.text("RoomUser_name"), client.text(seat + ":Name"));
+        EXPECT_EQ(client.text("RoomUser_ID"), std::to_string(table.seatView(view).GetUserID()));
+        client.run("tap RoomUserClose");
+        EXPECT_TRUE(client.runUntil([&] { return !client.shows("GameRoomUserInfo"); }));
+    }
+    client.run("tap XZDDButton_Set");
+    client.run("wait GameSetPlane");
+}
+
+TEST_F(XZDDTableTest, OnceAHandHasEndedTheReadyAreaOffersTheNext) {
+    sitDown(kWildCardRoomIndex);
+    playTheHand();
+    settle();
+    EXPECT_FALSE(client.shows("XZDDButton_Ready"));
+    EXPECT_EQ(client.text("XZDDButton_OnceAgain"), "再来一局");
+    client.run("tap XZDDButton_OnceAgain");
+    EXPECT_TRUE(client.runUntil([&] { return dealer().phase() != Phase::Over; })) << "no hand was dealt";
+}
+
 /// A standing room that waits for a second person, and so for its first hand.
 class XZDDRoomOfTwoTest : public XZDDTableTest {
 protected:
