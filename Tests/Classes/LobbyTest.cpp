@@ -6,6 +6,7 @@
 #include "GameLib/Game/Game/UserInfo.h"
 #include "GameLib/Game/Script/ScriptData.h"
 #include "GameLib/Game/Script/utility.h"
+#include "GameLib/Kernel/network/CSocketMission.h"
 #include "GameLib/Platform/PFDefine/msg/CMD_PlazaLogon.h"
 #include "StandIn/Brel/BrelDealer.h"
 #include "Tests/Support/Client/ClientTest.h"
@@ -360,6 +361,41 @@ private:
         return person;
     }
 };
+
+TEST_F(Agents, APlazaThatTakesRequestsAndNeverAnswersEndsEachWithABannerAndThePanelsWorkAgain) {
+    ASSERT_TRUE(client.comesToRead("HomeGold", "100"));
+    const int framesBelowTheLimit = static_cast<int>(CSocketMission::kReplyTimeLimit * 60) - 30;
+    const auto endsWithABanner = [&] {
+        client.run("frames " + std::to_string(framesBelowTheLimit));
+        EXPECT_FALSE(client.shows("TopMsg")) << "before the time limit";
+        EXPECT_TRUE(banners(scriptText("NetError")));
+        EXPECT_TRUE(client.runUntil([&] { return !client.shows("TopMsg"); }));
+    };
+
+    servers.plaza().setSilent(true);
+    client.run("tap Button_SellItem");
+    typeDigits("StepIDPlane_Button_JoinNum", targetId);
+    client.run("tap StepIDPlane_Button_Next");
+    typeDigits("StepSocrePlane_Button_JoinNum", "5");
+    client.run("tap StepSocrePlane_Button_Next");
+    endsWithABanner();
+    EXPECT_TRUE(client.shows("StepSocrePlane_Button_Next"));
+
+    servers.plaza().setSilent(false);
+    client.run("tap StepSocrePlane_Button_Next");
+    client.run("wait StepSurePlane_Button_Sure");
+    EXPECT_EQ(client.text("StepSurePlane_UserIDTxt"), targetId);
+    client.run("tap Button_SellItemClose");
+
+    servers.plaza().setSilent(true);
+    client.run("tap Button_zhanji");
+    client.run("wait RecordListPlane");
+    endsWithABanner();
+    servers.plaza().setSilent(false);
+    client.run("tap RecordListPlane:Button_GameRecordBack");
+    client.run("tap Button_zhanji");
+    EXPECT_TRUE(client.runUntil([&] { return client.shows("RecordListEmpty"); }));
+}
 
 TEST_F(Agents, ATransferMovesRoomCardsAndIsListed) {
     ASSERT_TRUE(client.comesToRead("HomeGold", "100"));

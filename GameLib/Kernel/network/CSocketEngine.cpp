@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int kTimeLimitError = 0;
-
 CPacketCipher freshCipher() {
     return {Deployment::current().cipher, CPacketCipher::Side::Client};
 }
@@ -64,7 +62,7 @@ void CSocketEngine::onSocketShut() {
 }
 
 void CSocketEngine::onSocketTimeOut() {
-    onSocketError(kTimeLimitError);
+    onSocketError(ISocketEngineSink::kTimeLimitError);
 }
 
 void CSocketEngine::onSocketError(int code) {
