@@ -6,14 +6,14 @@
 /// Events arrive on the main thread, inside the frame's poll.
 class ISocketEngineSink {
 public:
+    /// The error code of a connect or an answer that took too long, and of a send that failed.
+    static constexpr int kTimeLimitError = 0;
+
     virtual ~ISocketEngineSink() = default;
 
     virtual void onEventTCPSocketLink() = 0;
     /// This side has closed the connection: its owner, or the engine over a message that it could not accept.
     virtual void onEventTCPSocketShut() = 0;
-    /// The code of an error that the connection or an answer took too long, or that a send failed.
-    static constexpr int kTimeLimitError = 0;
-
     /// 4: the connect failed; 0: it took too long, or a send failed; -1: the connection was lost.
     virtual void onEventTCPSocketError(int code) = 0;
     /// The payload lasts for the call only. False refuses the message and closes the connection.
