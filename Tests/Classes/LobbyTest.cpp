@@ -510,7 +510,7 @@ TEST_F(Lobby, TheBackKeyClosesOnePanelAtATimeThenAsksBeforeLeaving) {
     EXPECT_EQ(client.text("AccessTxt"), scriptText("HomeExitKeyBack"));
 }
 
-TEST_F(Lobby, APlazaThatIsDownOrGoneIsReportedAndTheNextTryWorks) {
+TEST_F(Lobby, APlazaThatIsDownGoneOrSilentIsReportedAndTheNextTryWorks) {
     const auto bannerHasGone = [&] { return client.runUntil([&] { return !client.shows("TopMsg"); }); };
     client.run("wait Button_WeiXinLogon");
     servers.plaza().setDown(true);
@@ -526,6 +526,16 @@ TEST_F(Lobby, APlazaThatIsDownOrGoneIsReportedAndTheNextTryWorks) {
     ASSERT_TRUE(bannerHasGone());
 
     servers.plaza().setHangingUp(false);
+    servers.plaza().setSilent(true);
+    const int logonsSent = log.count("CGPLoginMission::sendLoginAccount");
+    client.run("tap Button_WeiXinLogon");
+    ASSERT_TRUE(client.runUntil([&] { return log.count("CGPLoginMission::sendLoginAccount") > logonsSent; }));
+    client.run("frames " + std::to_string(static_cast<int>(CSocketMission::kReplyTimeLimit * 60) - 30));
+    EXPECT_FALSE(client.shows("TopMsg"));
+    EXPECT_TRUE(banners(scriptText("NetError")));
+    ASSERT_TRUE(bannerHasGone());
+
+    servers.plaza().setSilent(false);
     client.signIn();
     EXPECT_EQ(client.text("HomeID"), "100001");
 
