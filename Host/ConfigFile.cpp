@@ -2,6 +2,7 @@
 
 #include "Engine/Storage/Files.h"
 
+#include <arpa/inet.h>
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
@@ -76,6 +77,17 @@ public:
         return values;
     }
 
+    /// The plaza server, which every mission reaches: without it the client could only fail at its first request.
+    void checkPlazaServer() const {
+        in_addr ignored{};
+        if (inet_pton(AF_INET, text("address").c_str(), &ignored) != 1)
+            reject("address", "must be a numeric IPv4 address");
+        constexpr unsigned kLargestPort = std::numeric_limits<WORD>::max();
+        const rapidjson::Value& port = member("Port");
+        if (!port.IsUint() || port.GetUint() == 0 || port.GetUint() > kLargestPort)
+            reject("Port", "must be an integer from 1 to " + std::to_string(kLargestPort));
+    }
+
     [[noreturn]] void reject(const std::string& key, const std::string& problem) const {
         throw ConfigError(m_file + ": \"" + m_prefix + key + "\" " + problem);
     }
@@ -131,7 +143,9 @@ Deployment readConfigFile(const std::string& path) {
     const Section root(document, path);
 
     Deployment deployment;
-    deployment.scriptValues = root.section("script_values").textsAndIntegers();
+    const Section scriptValues = root.section("script_values");
+    scriptValues.checkPlazaServer();
+    deployment.scriptValues = scriptValues.textsAndIntegers();
     deployment.cipher = readCipher(root.section("cipher"));
     deployment.accountPassword = root.text("account_password");
     deployment.caFile = readCaFile(root, path);

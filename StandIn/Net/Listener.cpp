@@ -16,12 +16,17 @@ namespace {
 
 using asio::ip::tcp;
 
+/// How the server fails, as a test has it fail. Its connections share it with their listener.
+struct Faults {
+    bool hangingUp = false;
+    bool silent = false;
+};
+
 /// Kept alive by the operations that are under way on it.
 class TcpConnection final : public Connection, public std::enable_shared_from_this<TcpConnection> {
 public:
-    TcpConnection(tcp::socket socket, const CipherConstants& cipher, std::shared_ptr<const bool> hangingUp)
-        : m_socket(std::move(socket)), m_cipher(cipher, CPacketCipher::Side::Server),
-          m_hangingUp(std::move(hangingUp)) {}
+    TcpConnection(tcp::socket socket, const CipherConstants& cipher, std::shared_ptr<const Faults> faults)
+        : m_socket(std::move(socket)), m_cipher(cipher, CPacketCipher::Side::Server), m_faults(std::move(faults)) {}
 
     void start(const Listener::SessionFactory& makeSession) {
         std::error_code ignored;
@@ -67,10 +72,10 @@ private:
     }
 
     void deliver(std::span<const BYTE> bytes) {
-        if (*m_hangingUp) return close();
+        if (m_faults->hangingUp) return close();
         const auto batch = m_assembler.feed(bytes, m_cipher);
         for (const Packet& packet : batch.packets) {
-            if (m_closing || packet.isHeartbeat()) continue;
+            if (m_closing || packet.isHeartbeat() || m_faults->silent) continue;
             m_session->onMessage(packet.mainCmd, packet.subCmd, {packet.payload.data(), packet.payload.size()});
         }
         if (batch.fault != CPacketAssembler::Fault::None) close();
@@ -99,7 +104,7 @@ private:
     std::array<BYTE, SIZE_TCP_BUFFER> m_inbox{};
     std::deque<std::vector<BYTE>> m_outbox; ///< The front is being written.
     bool m_closing = false;
-    std::shared_ptr<const bool> m_hangingUp;
+    std::shared_ptr<const Faults> m_faults;
     std::unique_ptr<Session> m_session;
 };
 
@@ -128,7 +133,8 @@ public:
         accept();
     }
 
-    void setHangingUp(bool hangingUp) { *m_hangingUp = hangingUp; }
+    void setHangingUp(bool hangingUp) { m_faults->hangingUp = hangingUp; }
+    void setSilent(bool silent) { m_faults->silent = silent; }
 
     std::vector<std::shared_ptr<TcpConnection>> connections() const {
         std::vector<std::shared_ptr<TcpConnection>> alive;
@@ -140,7 +146,7 @@ public:
 
     /// For the accepting loop.
     void open(tcp::socket socket) {
-        const auto connection = std::make_shared<TcpConnection>(std::move(socket), m_cipher, m_hangingUp);
+        const auto connection = std::make_shared<TcpConnection>(std::move(socket), m_cipher, m_faults);
         std::erase_if(m_connections, [](const auto& known) { return known.expired(); });
         m_connections.push_back(connection);
         connection->start(m_makeSession);
@@ -151,7 +157,7 @@ private:
     WORD m_port = m_socket.local_endpoint().port();
     CipherConstants m_cipher;
     SessionFactory m_makeSession;
-    std::shared_ptr<bool> m_hangingUp = std::make_shared<bool>(false);
+    std::shared_ptr<Faults> m_faults = std::make_shared<Faults>();
     std::vector<std::weak_ptr<TcpConnection>> m_connections;
 };
 
@@ -180,6 +186,10 @@ void Listener::setDown(bool down) {
 
 void Listener::setHangingUp(bool hangingUp) {
     m_acceptor->setHangingUp(hangingUp);
+}
+
+void Listener::setSilent(bool silent) {
+    m_acceptor->setSilent(silent);
 }
 
 } // namespace standin

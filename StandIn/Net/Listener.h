@@ -50,6 +50,8 @@ public:
     /// While it is on, a connection is closed on its first message, which gets no answer: the server has gone while
     /// a request was under way.
     void setHangingUp(bool hangingUp);
+    /// While it is on, messages are taken and never answered, as by a server that has hung. Connections stay open.
+    void setSilent(bool silent);
 
 private:
     class Acceptor;

@@ -1,10 +1,12 @@
 // The lobby against the stand-in, in one process: what a player does between the login screen and a table, and
 // what the servers then know.
 #include "Classes/ClientLumo_Kesh/Scene/EffectScence.h"
+#include "Engine/Storage/Files.h"
 #include "Engine/Storage/Settings.h"
 #include "GameLib/Game/Game/UserInfo.h"
 #include "GameLib/Game/Script/ScriptData.h"
 #include "GameLib/Game/Script/utility.h"
+#include "GameLib/Kernel/network/CSocketMission.h"
 #include "GameLib/Platform/PFDefine/msg/CMD_PlazaLogon.h"
 #include "StandIn/Brel/BrelDealer.h"
 #include "Tests/Support/Client/ClientTest.h"
@@ -204,6 +206,20 @@ TEST_F(LobbyOfTwo, ARoomIsJoinedByItsNumberAndAWrongNumberIsSaidToBeWrong) {
     EXPECT_EQ(myRoom().terms().number, number);
 }
 
+TEST_F(LobbyOfTwo, AnInvitationNamesTheRoomItsHandsAndItsRules) {
+    client.signIn();
+    client.createRoom(1, 1);
+    const std::string number = std::to_string(myRoom().terms().number);
+    client.run("wait Button_PrivateWeiXinFriend");
+    client.run("tap Button_PrivateWeiXinFriend");
+
+    const auto shared = engine::Files::instance().read(engine::Files::instance().writableDirectory() + "share-1.txt");
+    ASSERT_TRUE(shared);
+    EXPECT_THAT(utility::split(*shared, "\n"),
+                ElementsAre("月满麻将 房间号：" + number, "共8局，庄闲翻倍,三缺一，就等你来！",
+                            "https://mahjong.example/download", ""));
+}
+
 /// A room of two hands of the Brel game, whose first the player won.
 class Records : public Lobby {
 protected:
@@ -346,6 +362,41 @@ private:
     }
 };
 
+TEST_F(Agents, APlazaThatTakesRequestsAndNeverAnswersEndsEachWithABannerAndThePanelsWorkAgain) {
+    ASSERT_TRUE(client.comesToRead("HomeGold", "100"));
+    const int framesBelowTheLimit = static_cast<int>(CSocketMission::kReplyTimeLimit * 60) - 30;
+    const auto endsWithABanner = [&] {
+        client.run("frames " + std::to_string(framesBelowTheLimit));
+        EXPECT_FALSE(client.shows("TopMsg")) << "before the time limit";
+        EXPECT_TRUE(banners(scriptText("NetError")));
+        EXPECT_TRUE(client.runUntil([&] { return !client.shows("TopMsg"); }));
+    };
+
+    servers.plaza().setSilent(true);
+    client.run("tap Button_SellItem");
+    typeDigits("StepIDPlane_Button_JoinNum", targetId);
+    client.run("tap StepIDPlane_Button_Next");
+    typeDigits("StepSocrePlane_Button_JoinNum", "5");
+    client.run("tap StepSocrePlane_Button_Next");
+    endsWithABanner();
+    EXPECT_TRUE(client.shows("StepSocrePlane_Button_Next"));
+
+    servers.plaza().setSilent(false);
+    client.run("tap StepSocrePlane_Button_Next");
+    client.run("wait StepSurePlane_Button_Sure");
+    EXPECT_EQ(client.text("StepSurePlane_UserIDTxt"), targetId);
+    client.run("tap Button_SellItemClose");
+
+    servers.plaza().setSilent(true);
+    client.run("tap Button_zhanji");
+    client.run("wait RecordListPlane");
+    endsWithABanner();
+    servers.plaza().setSilent(false);
+    client.run("tap RecordListPlane:Button_GameRecordBack");
+    client.run("tap Button_zhanji");
+    EXPECT_TRUE(client.runUntil([&] { return client.shows("RecordListEmpty"); }));
+}
+
 TEST_F(Agents, ATransferMovesRoomCardsAndIsListed) {
     ASSERT_TRUE(client.comesToRead("HomeGold", "100"));
     client.run("tap Button_SellItem");
@@ -459,7 +510,7 @@ TEST_F(Lobby, TheBackKeyClosesOnePanelAtATimeThenAsksBeforeLeaving) {
     EXPECT_EQ(client.text("AccessTxt"), scriptText("HomeExitKeyBack"));
 }
 
-TEST_F(Lobby, APlazaThatIsDownOrGoneIsReportedAndTheNextTryWorks) {
+TEST_F(Lobby, APlazaThatIsDownGoneOrSilentIsReportedAndTheNextTryWorks) {
     const auto bannerHasGone = [&] { return client.runUntil([&] { return !client.shows("TopMsg"); }); };
     client.run("wait Button_WeiXinLogon");
     servers.plaza().setDown(true);
@@ -475,6 +526,16 @@ TEST_F(Lobby, APlazaThatIsDownOrGoneIsReportedAndTheNextTryWorks) {
     ASSERT_TRUE(bannerHasGone());
 
     servers.plaza().setHangingUp(false);
+    servers.plaza().setSilent(true);
+    const int logonsSent = log.count("CGPLoginMission::sendLoginAccount");
+    client.run("tap Button_WeiXinLogon");
+    ASSERT_TRUE(client.runUntil([&] { return log.count("CGPLoginMission::sendLoginAccount") > logonsSent; }));
+    client.run("frames " + std::to_string(static_cast<int>(CSocketMission::kReplyTimeLimit * 60) - 30));
+    EXPECT_FALSE(client.shows("TopMsg"));
+    EXPECT_TRUE(banners(scriptText("NetError")));
+    ASSERT_TRUE(bannerHasGone());
+
+    servers.plaza().setSilent(false);
     client.signIn();
     EXPECT_EQ(client.text("HomeID"), "100001");
 

@@ -7,7 +7,8 @@ namespace {
 
 TEST(GalleryTest, EveryWidgetTypeIsBuiltDrawnAndWorkedWithoutAnError) {
     const TempDirectory directory;
-    DrivenClient client(directory.write("config.json", sampleConfig(R"({"UITest": "../Gallery/Scene.xml"})")));
+    DrivenClient client(
+        directory.write("config.json", sampleConfig(sampleScriptValues(R"("UITest": "../Gallery/Scene.xml")"))));
     client.run("frames 30");
 
     const std::vector<WidgetTree> cells = client.tree().findAll("Cell");

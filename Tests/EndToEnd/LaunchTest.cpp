@@ -48,7 +48,8 @@ TEST_F(LaunchTest, ALayoutIsWorkedByTheNamesOfItsWidgets) {
             <Property Key="Visible" Value="false"/>
         </Widget>
     </Scene>)");
-    DrivenClient client(folder.write("layout.json", sampleConfig(R"({"UITest": ")" + layout + "\"}")));
+    DrivenClient client(
+        folder.write("layout.json", sampleConfig(sampleScriptValues(R"("UITest": ")" + layout + "\""))));
 
     EXPECT_FALSE(client.shows("Field"));
     client.run("tap Open");
@@ -66,9 +67,11 @@ TEST_F(LaunchTest, ALayoutIsWorkedByTheNamesOfItsWidgets) {
 TEST_F(LaunchTest, WhatStopsTheStartIsOneLineAndAFailureStatus) {
     const std::string missing = folder.path("missing.json");
     const std::string empty = folder.write("empty.json", "{}");
+    const std::string noPort = folder.write("no-port.json", sampleConfig(R"({"address": "127.0.0.1"})"));
     const std::pair<std::vector<std::string>, testing::Matcher<std::string>> cases[] = {
         {arguments(missing), HasSubstr(missing)},
         {arguments(empty), AllOf(HasSubstr(empty), HasSubstr("script_values"))},
+        {arguments(noPort), AllOf(HasSubstr(noPort), HasSubstr("script_values.Port"))},
         {{"--config", config, "--profile", config + "/profile"}, HasSubstr("profile")},
     };
     for (const char* program : {"mahjong", "mahjong-drive"}) {

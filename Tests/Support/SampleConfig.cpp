@@ -12,6 +12,10 @@ std::string rotatedTable(unsigned shift) {
 
 } // namespace
 
+std::string sampleScriptValues(const std::string& members) {
+    return R"({"address": "127.0.0.1", "Port": 1)" + (members.empty() ? "" : ", " + members) + "}";
+}
+
 std::string sampleConfig(const std::string& scriptValues) {
     const std::string tables = R"("send_table": )" + rotatedTable(1) + R"(, "receive_table": )" + rotatedTable(255);
     return R"({"script_values": )" + scriptValues + R"(, "cipher": {)" + tables + R"(,

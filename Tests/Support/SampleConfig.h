@@ -3,5 +3,8 @@
 
 #include <string>
 
+/// The plaza's address and port, and the members given, as a JSON object.
+std::string sampleScriptValues(const std::string& members = {});
+
 /// The script values are a JSON object. Byte n is n + 1 in the send table, and n - 1 in the receive table.
-std::string sampleConfig(const std::string& scriptValues = R"({"address": "127.0.0.1", "Port": 1})");
+std::string sampleConfig(const std::string& scriptValues = sampleScriptValues());

@@ -23,9 +23,6 @@ constexpr float kLongestSilence = 15;
 constexpr float kRejoinDelay = 1;
 constexpr float kCloseDelay = 3;
 
-/// As the socket engine reports a connect that takes too long.
-constexpr int kLogonTimeLimitError = 0;
-
 bool showServerText(const char* text) {
     NoticeMsg::Instance()->ShowTopMsg(utility::a_u8(text));
     return true;
@@ -126,7 +123,7 @@ void GameManagerBase::upDataTime(float dt) {
     m_silentSeconds = 0;
     if (isLoggingOn()) {
         logInfo("GameManagerBase: the room has not answered the logon in %.0f seconds", kLongestSilence);
-        m_room.onEventTCPSocketError(kLogonTimeLimitError);
+        m_room.onEventTCPSocketError(ISocketEngineSink::kTimeLimitError);
         return;
     }
     NoticeMsg::Instance()->ShowNoticeMsgByScript("NetReconnectError");

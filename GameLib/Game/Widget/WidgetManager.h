@@ -7,6 +7,7 @@
 #include "GameLib/Game/Yub/YubSingleton.h"
 
 #include <deque>
+#include <set>
 
 namespace engine {
 enum class TouchEvent;
@@ -32,6 +33,8 @@ public:
     void addWidgetInfo(const std::shared_ptr<WidgetInfo>& info);
     /// Null, after a failed check, for an unknown name. The flag has no effect.
     const WidgetInfo* getWidgetInfo(std::string_view name, bool flag = true) const;
+    /// The templates of the skin files read so far, by name.
+    const auto& templates() const { return m_templates; }
     /// Forgets every template, or one with its children. Widgets that exist keep theirs.
     void clearWidgetSkin();
     void clearWidgetSkin(const WidgetInfo* info);
@@ -69,6 +72,9 @@ public:
     static void addButtonCBBegin(std::string_view name, T* target, ButtonMethod<T> method) {
         addButtonCBBegin(name, bindButtonHandler(target, method));
     }
+
+    /// Every name that a handler has been bound to, for a release or for a press.
+    static std::set<std::string> boundButtonNames();
 
     /// Acts as if the widget had been tapped.
     static void ButtonRelease(engine::RefCounted* sender);

@@ -125,6 +125,15 @@ void WidgetManager::addButtonCBBegin(std::string_view name, ButtonHandler handle
     if (VERIFY(handler, name)) s_kCBInfoListBegin.push_back({std::string(name), std::move(handler)});
 }
 
+std::set<std::string> WidgetManager::boundButtonNames() {
+    std::set<std::string> names;
+    for (const auto* bindings : {&s_kCBInfoListRelease, &s_kCBInfoListBegin}) {
+        for (const Button_CBInfo& binding : *bindings)
+            names.insert(binding.name);
+    }
+    return names;
+}
+
 void WidgetManager::callHandlers(const std::deque<Button_CBInfo>& bindings, const std::string& name, Node* sender,
                                  WidgetUserInfo* record) {
     const Strong<Node> keptSender = sender;

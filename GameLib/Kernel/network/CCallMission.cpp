@@ -1,6 +1,7 @@
 #include "GameLib/Kernel/network/CCallMission.h"
 
 #include "Engine/Base/Check.h"
+#include "GameLib/Game/Script/NoticeMsg.h"
 #include "GameLib/Game/Script/utility.h"
 
 #include <algorithm>
@@ -37,6 +38,7 @@ void CCallMission::onEventTCPSocketLink() {
     if (m_calls.empty()) return;
     const auto call = std::move(m_calls.front());
     m_calls.pop_front();
+    awaitReply();
     call->CallFun();
 }
 
@@ -46,6 +48,10 @@ void CCallMission::onEventTCPSocketShut() {
 
 void CCallMission::onEventTCPSocketError(int /*code*/) {
     logEvent("onEventTCPSocketError");
+    // A request that was sent or waited to be has failed. Those that wait go out with the next request.
+    const bool requestFailed = awaitsReply() || !m_calls.empty();
+    stopAwaiting();
+    if (NoticeMsg* notice = NoticeMsg::pInstance(); notice && requestFailed) notice->ShowTopMsgByScript("NetError");
 }
 
 bool CCallMission::onEventTCPSocketRead(int /*mainCmd*/, int subCmd, const void* data, int size) {

@@ -1,5 +1,6 @@
 // A mission with a queue: the first request connects, each reply lets the next request go, the last reply closes.
-// A failed connection keeps the queue, and the next request connects again.
+// A failed connection keeps the queue, and the next request connects again. A request that fails, because its
+// server cannot be reached, drops the link or never answers, is told to the player in the top banner.
 #pragma once
 
 #include "GameLib/Kernel/network/CSocketMission.h"

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int kTimeLimitError = 0;
 constexpr int kUnreadableError = ISocketEngineSink::kUnreadableError;
 
 CPacketCipher freshCipher() {
@@ -65,7 +64,7 @@ void CSocketEngine::onSocketShut() {
 }
 
 void CSocketEngine::onSocketTimeOut() {
-    onSocketError(kTimeLimitError);
+    onSocketError(ISocketEngineSink::kTimeLimitError);
 }
 
 void CSocketEngine::onSocketError(int code) {

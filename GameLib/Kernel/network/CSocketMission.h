@@ -11,11 +11,17 @@
 std::string plazaAddress();
 int plazaPort();
 
+/// A server that has taken a request and never answers it fails the mission as a lost link would: the connection
+/// closes, and the mission hears of an error with the code of a time limit.
 class CSocketMission : public ISocketEngineSink {
 public:
+    /// In seconds of frame time, from the request, or from the last message of an answer that comes in parts.
+    static constexpr float kReplyTimeLimit = 10;
+
     CSocketMission(const std::string& address, int port);
     CSocketMission(const CSocketMission&) = delete;
     CSocketMission& operator=(const CSocketMission&) = delete;
+    ~CSocketMission() override;
 
     void setUrl(const char* address, int port);
 
@@ -33,7 +39,16 @@ public:
         return send(mainCmd, subCmd, &record, sizeof record);
     }
 
+protected:
+    /// Starts the wait for an answer, or starts it again. stop() ends it, and so must the handler of an error.
+    void awaitReply();
+    void stopAwaiting();
+    bool awaitsReply() const { return m_awaitsReply; }
+
 private:
+    void onNoReply();
+
+    bool m_awaitsReply = false;
     ISocketEngine::Owner m_engine;
     char m_address[260]{};
     int m_port = 0;

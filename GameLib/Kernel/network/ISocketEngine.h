@@ -6,6 +6,8 @@
 /// Events arrive on the main thread, inside the frame's poll.
 class ISocketEngineSink {
 public:
+    /// The error code of a connect or an answer that took too long, and of a send that failed.
+    static constexpr int kTimeLimitError = 0;
     /// The error code of a connection that the engine closed over what the server sent.
     static constexpr int kUnreadableError = -2;
 

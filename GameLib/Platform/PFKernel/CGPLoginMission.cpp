@@ -60,12 +60,14 @@ void CGPLoginMission::sendLoginAccount() {
     logStep(__func__);
     rememberPassword(m_logon.szPassword);
     send(MDM_GP_LOGON, SUB_GP_LOGON_ACCOUNTS, m_logon);
+    awaitReply();
 }
 
 void CGPLoginMission::sendRegisterPacket() {
     logStep(__func__);
     rememberPassword(m_registration.szPassword);
     send(MDM_GP_LOGON, SUB_GP_REGISTER_ACCOUNTS, m_registration);
+    awaitReply();
 }
 
 void CGPLoginMission::onEventTCPSocketShut() {
@@ -74,11 +76,14 @@ void CGPLoginMission::onEventTCPSocketShut() {
 
 void CGPLoginMission::onEventTCPSocketError(int code) {
     engine::logInfo("CGPLoginMission::onEventTCPSocketError code[%d]\n", code);
+    stopAwaiting();
     if (m_sink) m_sink->onGPError(code);
 }
 
 bool CGPLoginMission::onEventTCPSocketRead(int mainCmd, int subCmd, const void* data, int size) {
     engine::logInfo("onEventTCPSocketRead main:%d sub:%d size:%d\n", mainCmd, subCmd, size);
+    // Until the logon is refused or complete, each message gives the rest of the answer time of its own.
+    awaitReply();
     switch (mainCmd) {
     case MDM_GP_LOGON: return onSocketMainLogon(subCmd, data, size);
     case MDM_GP_SERVER_LIST: return onSocketMainServerList(subCmd, data, size);
@@ -118,6 +123,8 @@ bool CGPLoginMission::onSocketSubLogonFailure(const void* data, int size) {
     if (!failure) return false;
 
     const std::string reason = utility::a_u8(trailingText(data, size, sizeof *failure));
+    // The server may leave the link open; a registration that the sink sends at once waits again.
+    stopAwaiting();
     if (m_sink) m_sink->onGPLoginFailure(failure->dwResultCode, reason.c_str());
     return true;
 }

@@ -79,6 +79,31 @@ TEST_F(CallMissionTest, TheQueueOutlastsAFailedConnectAndAnUnknownReply) {
     EXPECT_THAT(sink.events, ElementsAre("second 0 ok", "third 0 ok"));
 }
 
+TEST_F(CallMissionTest, ARequestThatIsNeverAnsweredFailsAfterTheTimeLimitAndTheNextConnectsAfresh) {
+    loadPackagedScripts();
+    add(NoticeMsg::Instance());
+    const auto mission = make<CGPGameRecordMission>();
+    mission->GetGameRecordList(7);
+    mission->GetPrivateRandTotalRecord(42);
+    EXPECT_EQ(server.receive(), (Message{3, 550, kOwnId}));
+
+    const int framesOfTheLimit = static_cast<int>(CSocketMission::kReplyTimeLimit / kFrame);
+    runFrames(framesOfTheLimit - 10);
+    EXPECT_TRUE(server.isConnected());
+    EXPECT_FALSE(log.contains("onEventTCPSocketError"));
+    runFrames(20);
+    awaitClose();
+    EXPECT_EQ(textOf("TopMsg"), utility::getScriptString("NetError"));
+
+    // The request that waited goes out first, on a connection of its own.
+    mission->GetGameRecordList(7);
+    exchange(551, fromHex("00000000 2a000000"), 551, fromHex("00000000"));
+    exchange(550, kOwnId, 550, fromHex("00000000 00000000"));
+    awaitClose();
+    EXPECT_EQ(server.connections(), 2);
+    EXPECT_THAT(sink.events, ElementsAre("room 0:", "rooms"));
+}
+
 TEST_F(CallMissionTest, EachProfileChangeCarriesItsOwnFieldAndTheLatestGender) {
     const auto mission = make<CGPIndividualMission>();
     mission->modifyName("Alice");

@@ -66,6 +66,26 @@ TEST_F(LoginMissionTest, ARegistrationFollowsARefusedLogonOnTheSameConnection) {
     EXPECT_FALSE(log.contains("s3cret") || log.contains("0ther"));
 }
 
+TEST_F(LoginMissionTest, ALogonThatIsNeverAnsweredFailsAfterTheTimeLimit) {
+    logOn();
+    const int framesOfTheLimit = static_cast<int>(CSocketMission::kReplyTimeLimit / kFrame);
+    runFrames(framesOfTheLimit - 10);
+    EXPECT_TRUE(mission.isAlive());
+    EXPECT_THAT(events, testing::IsEmpty());
+
+    runFrames(20);
+    EXPECT_THAT(events, ElementsAre("error 0"));
+    awaitClose();
+
+    // The next try connects afresh. A refusal leaves the link as the server leaves it, and is no failure of it.
+    logOn();
+    EXPECT_EQ(server.connections(), 2);
+    server.sendBytes(1, 101, fromHex("02000000 b2bb"));
+    ASSERT_TRUE(runUntil([&] { return events.size() == 2; }));
+    runFrames(2 * framesOfTheLimit);
+    EXPECT_THAT(events, ElementsAre("error 0", "2 不"));
+}
+
 TEST_F(LoginMissionTest, TheAnswerFillsTheUserAndTheServerList) {
     logOn();
     std::string nickname;

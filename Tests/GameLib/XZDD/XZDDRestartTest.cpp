@@ -49,7 +49,7 @@ protected:
     void startTheNextHand() {
         for (int frame = 0; dealer().phase() == Phase::Over; ++frame) {
             ASSERT_LT(frame, kMostFramesOfAMove) << "no hand was dealt";
-            for (const char* button : {"XZDDButton_JieSuanStart", "XZDDButton_Ready"}) {
+            for (const char* button : {"XZDDButton_JieSuanStart", "XZDDButton_Ready", "XZDDButton_OnceAgain"}) {
                 if (client->shows(button)) client->run(std::string("tap ") + button);
             }
             client->run("frames 1");

@@ -1,7 +1,9 @@
 // The XZDD table in the whole client, against the stand-in's standing rooms. The test plays the person's moves
 // through the screen, choosing them as a bot would, and compares what the table shows with the dealer's state.
 #include "Engine/Scene/Director.h"
+#include "Engine/Storage/Files.h"
 #include "GameLib/Game/Game/XZDD/XZDDGameScence.h"
+#include "GameLib/Game/Script/utility.h"
 #include "GameLib/Game/Widget/WidgetFun.h"
 #include "GameLib/Game/Widget/WidgetManager.h"
 #include "StandIn/Games.h"
@@ -31,8 +33,8 @@ constexpr DWORD kMasterRight = 1U << 29;
 
 class XZDDTableTest : public ClientTest {
 protected:
-    explicit XZDDTableTest(std::uint32_t seed = 1)
-        : ClientTest({.seed = seed, .pace = {}, .games = standin::allGames()}) {}
+    explicit XZDDTableTest(std::uint32_t seed = 1, int humans = 1)
+        : ClientTest({.seed = seed, .pace = {}, .humans = humans, .games = standin::allGames()}) {}
 
     standin::RoomServer& roomServer() const {
         for (const auto& server : servers.roomServers()) {
@@ -206,6 +208,65 @@ TEST_F(XZDDTableTest, TheSwapRoomSwapsChoosesASuitAndPlaysOnAfterAWin) {
     settle();
     EXPECT_FALSE(client.shows("SaiZiNode"));
     EXPECT_EQ(TableTiles::onScreen().seats[0], dealersTiles().seats[0]);
+}
+
+TEST_F(XZDDTableTest, ASwapOfFewerThanThreeCardsIsRefusedWithAHint) {
+    sitDown(kSwapRoomIndex);
+    client.run("wait ExchangeCardNode");
+    settle();
+    client.run("tap XZDDButton_ReChoice");
+    client.run("tap XZDDButton_OkChoice");
+    EXPECT_TRUE(client.comesToRead("TopMsg", "请选择三张同花色的牌"));
+    EXPECT_TRUE(client.shows("ExchangeCardNode"));
+    EXPECT_EQ(dealer().phase(), Phase::Swap);
+}
+
+TEST_F(XZDDTableTest, AHeadsPlateOpensTheCardOfThatPlayerAndTheGearOpensTheSettings) {
+    sitDown(kWildCardRoomIndex);
+    settle();
+    XZDDGameScence& table = *YubSingleton<XZDDGameScence>::Instance();
+    for (const int view : {1, 2}) {
+        const std::string seat = "Player" + std::to_string(view);
+        client.run("tap " + seat + ":XZDDButton_RoomHead");
+        client.run("wait GameRoomUserInfo");
+        EXPECT_EQ(client.text("RoomUser_name"), client.text(seat + ":Name"));
+        EXPECT_EQ(client.text("RoomUser_ID"), std::to_string(table.seatView(view).GetUserID()));
+        client.run("tap RoomUserClose");
+        EXPECT_TRUE(client.runUntil([&] { return !client.shows("GameRoomUserInfo"); }));
+    }
+    client.run("tap XZDDButton_Set");
+    client.run("wait GameSetPlane");
+}
+
+TEST_F(XZDDTableTest, OnceAHandHasEndedTheReadyAreaOffersTheNext) {
+    sitDown(kWildCardRoomIndex);
+    playTheHand();
+    settle();
+    EXPECT_FALSE(client.shows("XZDDButton_Ready"));
+    EXPECT_EQ(client.text("XZDDButton_OnceAgain"), "再来一局");
+    client.run("tap XZDDButton_OnceAgain");
+    EXPECT_TRUE(client.runUntil([&] { return dealer().phase() != Phase::Over; })) << "no hand was dealt";
+}
+
+/// A standing room that waits for a second person, and so for its first hand.
+class XZDDRoomOfTwoTest : public XZDDTableTest {
+protected:
+    XZDDRoomOfTwoTest() : XZDDTableTest(1, 2) {}
+};
+
+TEST_F(XZDDRoomOfTwoTest, AnInvitationNamesTheRoomItsHandsAndItsRules) {
+    sitDown(kSwapRoomIndex);
+    client.run("wait Button_PrivateWeiXinFriend");
+    client.run("tap Button_PrivateWeiXinFriend");
+
+    const std::string number = roomNumber(kSwapRoomIndex);
+    const auto shared = engine::Files::instance().read(engine::Files::instance().writableDirectory() + "share-1.txt");
+    ASSERT_TRUE(shared);
+    EXPECT_THAT(utility::split(*shared, "\n"),
+                testing::ElementsAre("月满麻将·血战到底-" + number,
+                                     "房间号" + number + "，共" + std::to_string(myRoom().terms().hands) +
+                                         "局，换三张,定缺,呼叫转移,血战到底，快来一决高下！",
+                                     "https://mahjong.example/download", ""));
 }
 
 TEST_P(XZDDDealsTest, TheSwapRoomShowsWhatTheDealerHolds) {

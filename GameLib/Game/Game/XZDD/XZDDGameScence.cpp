@@ -46,7 +46,8 @@ bool XZDDGameScence::init() {
 }
 
 void XZDDGameScence::initSetButton() {
-    m_settings.init("XZDD_Button_GameSet", "XZDD_Button_HideSet");
+    // The table's own handler of the button shows the panel; that of the panel sets the sliders to the volumes.
+    m_settings.init("XZDDButton_Set", "XZDD_Button_HideSet");
 }
 
 void XZDDGameScence::EnterScence() {
@@ -56,6 +57,7 @@ void XZDDGameScence::EnterScence() {
     hideIfPresent(this, {"GameTalkPlane"});
     WidgetFun::setVisible(this, "GameXZDDPlane", true);
     defaultState();
+    offerReady(false);
     for (const auto& seat : m_pPlayer)
         seat->PlayerLeave();
     XZDDSoundFun::playBackMusic("csmj.mp3");
@@ -112,6 +114,11 @@ void XZDDGameScence::setGameType(int type) {
 
 void XZDDGameScence::showBanker() {
     if (XZDDPlayer* banker = namedPlayer(m_iBankerUser)) banker->setZhuang();
+}
+
+void XZDDGameScence::offerReady(bool nextHand) {
+    WidgetFun::setVisible(this, "XZDDButton_Ready", !nextHand);
+    WidgetFun::setVisible(this, "XZDDButton_OnceAgain", nextHand);
 }
 
 void XZDDGameScence::showHints() {

@@ -99,6 +99,8 @@ private:
     XZDDPlayer* namedPlayer(int chair) const { return static_cast<XZDDPlayer*>(namedSeat(chair)); }
     void showBanker();
     void showHints();
+    /// The ready area offers the first hand at the table, or the next one once a hand has ended.
+    void offerReady(bool nextHand);
     void colourNamesByDistance();
 
     void initTouch();

@@ -51,6 +51,7 @@ void XZDDGameScence::OnSubGameEnd(const void* data, WORD size) {
     NoticeMsg::Instance()->ShowTopMsg(utility::toString(m_pLocal->GetChairID(), ":", end->lGameScore.size()));
     WidgetFun::setVisible(this, "SelfActionNode", false);
     setWidgetsVisible(this, {"FreeStateNode", "GameResoult1"}, true);
+    offerReady(true);
 
     const int total = scoreOf(*m_pLocal, end->lGameScore);
     setWidgetsVisible(this, {"WinTitle1", "WinGoldAtlas"}, total >= 0);
