@@ -148,7 +148,7 @@ protected:
             if (handIsOver()) {
                 ASSERT_LT(++handsPlayed, myRoom().terms().hands) << "the room ended first";
                 ASSERT_TRUE(client.runUntil([&] {
-                    for (const char* button : {"XZDDButton_JieSuanStart", "XZDDButton_Ready"}) {
+                    for (const char* button : {"XZDDButton_JieSuanStart", "XZDDButton_Ready", "XZDDButton_OnceAgain"}) {
                         if (client.shows(button)) client.run(std::string("tap ") + button);
                     }
                     return dealer().phase() != Phase::Over;
