@@ -105,7 +105,7 @@ void XZDDPlayer::showTingCard() {
     if (m_scene.isDaoDaoHu())
         logic.getTingCardHZ(counts, m_kWeaveItemArray, ready, m_scene.isHuQiDui());
     else
-        logic.getTingCardXZ(counts, m_kWeaveItemArray, m_scene.getLocalQueColor(), ready);
+        logic.getTingCardXZ(counts, m_kWeaveItemArray, m_scene.getLocalQueColor(), ready, m_scene.isHuQiDui());
     showReadyCards(ready);
 }
 
