@@ -68,7 +68,7 @@ void XZDDGameScence::setCurrentPlayer(int chair, int actionMask, int actionCard)
     // Countdowns that still run go on, but the newest writes last.
     if (Node* countdown = widget("ActPlayerLastTime")) countdown->runAction(MoveExTxtTime::create(kTurnSeconds));
     hideTurnPointers();
-    if (actionMask == 0) return WidgetFun::setVisible(this, "TimePoint" + std::to_string(seat->getIdex()), true);
+    if (actionMask == 0) return showTurnPointer(*seat);
     if (!seat->isLocal()) return;
     showActionRow(actionMask);
     setNotifiedCard(actionCard);
