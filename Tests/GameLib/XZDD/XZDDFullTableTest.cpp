@@ -105,3 +105,13 @@ TEST_F(XZDDFullTableTest, TheLeftSeatsDiscardsAreTheRightSeatsTurnedToFaceTheOth
 }
 
 } // namespace
+
+TEST_F(XZDDFullTableTest, TheWildCardsOfTheHandAreMarked) {
+    showFullestTable();
+    const std::vector<WidgetTree> tiles = client.tree("Player0:CardNode1").findAll("XZDD_HAND_0");
+    ASSERT_EQ(tiles.size(), 2U);
+    for (const WidgetTree& tile : tiles) {
+        const bool wild = tile.image.ends_with("45.png");
+        EXPECT_EQ(tile.findAll("WildMark").size(), wild ? 1U : 0U) << tile.image;
+    }
+}
