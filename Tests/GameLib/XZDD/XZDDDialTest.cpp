@@ -1,9 +1,8 @@
 // The dial in the middle of the XZDD table lights the side of whoever is to discard, from each chair of the table.
 #include "StandIn/Games.h"
-#include "StandIn/XZDD/XZDDDealer.h"
-#include "StandIn/XZDD/XZDDRules.h"
 #include "Tests/Support/Client/ClientTest.h"
 #include "Tests/Support/Client/FullTable.h"
+#include "Tests/Support/Client/XZDDRoom.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +20,8 @@ protected:
     XZDDDialTest()
         : ClientTest({.seed = 1, .pace = {}, .humans = standin::kChairCount, .games = standin::allGames()}) {}
 
-    standin::RoomServer& roomServer() const {
-        for (const auto& server : servers.roomServers()) {
-            if (server->game().id == standin::xzdd::kKindId) return *server;
-        }
-        throw std::logic_error("no server deals this game");
-    }
-    XZDDDealer& dealer() { return dynamic_cast<XZDDDealer&>(myRoom().dealer()); }
-
     void seatGuest(Chair chair, DWORD number) {
-        guests.at(chair) = newGuest(servers, roomServer(), chair);
+        guests.at(chair) = newGuest(servers, xzddRoomServer(servers), chair);
         ASSERT_TRUE(guests[chair]->join(number));
         guests[chair]->getReady();
     }
@@ -41,7 +32,7 @@ protected:
 TEST_P(XZDDDialTest, LightsTheSideOfTheChairWhoseTurnItIs) {
     const Chair local = GetParam();
     client.signIn();
-    const DWORD number = roomServer().standingNumber(kWildCardRoom);
+    const DWORD number = xzddRoomServer(servers).standingNumber(kWildCardRoom);
     for (Chair chair = 0; chair < local; ++chair)
         seatGuest(chair, number);
     client.joinRoom(std::to_string(number));
@@ -52,7 +43,7 @@ TEST_P(XZDDDialTest, LightsTheSideOfTheChairWhoseTurnItIs) {
 
     std::set<Chair> seen;
     playTurns<XZDDDealer>(
-        client, [this]() -> XZDDDealer& { return dealer(); }, guests, kTurns,
+        client, [this]() -> XZDDDealer& { return xzddDealer(myRoom()); }, guests, kTurns,
         [&](Chair mover) {
             // A drawer who is offered a kong or a win sees the offer instead.
             if (client.shows("SelfActionNode")) return;

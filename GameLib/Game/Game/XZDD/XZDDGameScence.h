@@ -136,6 +136,9 @@ private:
     static void showWin(XZDDPlayer& winner, XZDDPlayer& provider, BYTE card);
     void showPayments(const std::vector<SCORE>& byChair);
     void showHuanPai();
+    /// Gives the local hand, once a swap has laid it out anew, the tints of the moment: a swap by dice lands only as
+    /// its dice come to rest, which may be during the choice of the missing suit or after the first draw.
+    void tintAfterSwap();
     void DoXuanQueNotice();
     void XuanQueTimeOut();
 
@@ -170,7 +173,7 @@ private:
     // Run by the layout's scripted actions
     void XZDDButtonAction_ShowCard(Sender, WidgetUserInfo*);
     void XZDDButtonAction_ShowNext(Sender, WidgetUserInfo*);
-    void XZDDButtonAction_HuanPaiChengDu(Sender, WidgetUserInfo*) { m_pLocal->setHuanPai_ChengDu(); }
+    void XZDDButtonAction_HuanPaiChengDu(Sender, WidgetUserInfo*);
 
     // The settlement of a hand
 

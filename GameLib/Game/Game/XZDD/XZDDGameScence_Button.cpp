@@ -117,6 +117,11 @@ void XZDDGameScence::showSaiZi(unsigned value) {
     showBanker();
 }
 
+void XZDDGameScence::XZDDButtonAction_HuanPaiChengDu(Sender, WidgetUserInfo*) {
+    m_pLocal->setHuanPai_ChengDu();
+    tintAfterSwap();
+}
+
 void XZDDGameScence::showSaiZi_HuanPai(WORD value) {
     mahjong::showDice(widget("SaiZiNode"), value);
     WidgetFun::runWidgetAction(this, "SaiZiNode", "ActionStart_HuanPai");

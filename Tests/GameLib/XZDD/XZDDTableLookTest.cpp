@@ -1,10 +1,11 @@
-// The XZDD table at its fullest: four kongs and 25 discards at every seat, as a player sees it in the driver's tree.
+// What a player sees of the XZDD table, in the driver's tree and in shots: at its fullest, with four kongs and 25
+// discards at every seat, and as the hand changes under the player's eyes.
+#include "Engine/Graphics/Image.h"
 #include "GameLib/Game/Game/XZDD/XZDDGameScence.h"
 #include "GameLib/Platform/PFDefine/msg/CMD_GameRoom.h"
 #include "StandIn/Games.h"
-#include "StandIn/XZDD/XZDDDealer.h"
-#include "StandIn/XZDD/XZDDRules.h"
 #include "Tests/Support/Client/ClientTest.h"
+#include "Tests/Support/Client/XZDDRoom.h"
 
 #include <gmock/gmock.h>
 
@@ -14,6 +15,7 @@ namespace {
 
 using mahjong::cardOf;
 
+constexpr std::size_t kSwapRoom = 0;
 /// The standing room with the wild card, in which play begins with the deal.
 constexpr std::size_t kWildCardRoom = 1;
 constexpr int kDiscardsPerSeat = 25;
@@ -49,33 +51,44 @@ XZDD_CMD_S_StatusPlay fullestScene(WORD localChair) {
     return play;
 }
 
-class XZDDFullTableTest : public ClientTest {
-protected:
-    XZDDFullTableTest() : ClientTest({.seed = 1, .pace = {}, .games = standin::allGames()}) {}
+/// Grey, as a card is that may not be played: its ivory is darkened.
+bool looksGrey(const engine::Image& shot, const engine::Rect& tile) {
+    // Near the top of the face, clear of its figure and of any mark.
+    const int x = static_cast<int>(tile.left() + tile.size.width * 0.2F);
+    const int y = shot.height() - 1 - static_cast<int>(tile.top() - tile.size.height * 0.14F);
+    return shot.at(x, y).rgb().g < 205;
+}
 
-    standin::RoomServer& roomServer() const {
-        for (const auto& server : servers.roomServers()) {
-            if (server->game().id == standin::xzdd::kKindId) return *server;
-        }
-        throw std::logic_error("no server deals this game");
+class XZDDTableLook : public ClientTest {
+protected:
+    XZDDTableLook() : ClientTest({.seed = 1, .pace = {}, .games = standin::allGames()}) {}
+
+    XZDDGameScence& table() { return *YubSingleton<XZDDGameScence>::Instance(); }
+    standin::Chair myChair() { return myRoom().chairOf(me().userId).value(); }
+
+    void sitDown(std::size_t room) {
+        client.signIn();
+        client.joinRoom(xzddRoomNumber(servers, room));
+        client.run("wait GameXZDDPlane");
     }
-    standin::XZDDDealer& dealer() { return dynamic_cast<standin::XZDDDealer&>(myRoom().dealer()); }
 
     /// Sits down in the room with the wild card and, once the dealer waits for the player, shows the fullest table.
     void showFullestTable() {
-        client.signIn();
-        client.joinRoom(std::to_string(roomServer().standingNumber(kWildCardRoom)));
-        client.run("wait GameXZDDPlane");
-        const standin::Chair chair = myRoom().chairOf(me().userId).value();
-        ASSERT_TRUE(client.runUntil([&] { return dealer().awaits(chair); }));
-        const XZDD_CMD_S_StatusPlay play = fullestScene(chair);
-        YubSingleton<XZDDGameScence>::Instance()->OnEventSceneMessage(XZDD_GS_PLAY, false, &play, sizeof play);
+        sitDown(kWildCardRoom);
+        ASSERT_TRUE(client.runUntil([&] { return xzddDealer(myRoom()).awaits(myChair()); }));
+        const XZDD_CMD_S_StatusPlay play = fullestScene(myChair());
+        table().OnEventSceneMessage(XZDD_GS_PLAY, false, &play, sizeof play);
         client.run("frames 120");
+    }
+
+    template <class Record>
+    void hear(WORD sub, const Record& record) {
+        table().OnEventGameMessage(sub, &record, sizeof record);
     }
 
     /// Where each discard of a seat view lies, in the order of play.
     std::vector<engine::Point> discardCentres(int view) {
-        const int chair = (myRoom().chairOf(me().userId).value() - view + MAX_PLAYER) % MAX_PLAYER;
+        const int chair = (myChair() - view + MAX_PLAYER) % MAX_PLAYER;
         std::map<BYTE, engine::Point> byCard;
         for (const WidgetTree& tile : client.tree("Player" + std::to_string(view) + ":CardNode2").children) {
             EXPECT_TRUE(kScreen.contains(tile.box.origin) && kScreen.contains({tile.box.right(), tile.box.top()}))
@@ -90,7 +103,7 @@ protected:
     }
 };
 
-TEST_F(XZDDFullTableTest, TheLeftSeatsDiscardsAreTheRightSeatsTurnedToFaceTheOtherWay) {
+TEST_F(XZDDTableLook, TheLeftSeatsDiscardsAreTheRightSeatsTurnedToFaceTheOtherWay) {
     showFullestTable();
     const std::vector<engine::Point> right = discardCentres(1);
     const std::vector<engine::Point> left = discardCentres(3);
@@ -104,9 +117,41 @@ TEST_F(XZDDFullTableTest, TheLeftSeatsDiscardsAreTheRightSeatsTurnedToFaceTheOth
     }
 }
 
+TEST_F(XZDDTableLook, ASwapByDiceThatLandsAfterTheFirstDrawLeavesTheOtherSuitsGrey) {
+    sitDown(kSwapRoom);
+    client.run("wait ExchangeCardNode");
+    client.run("frames 90");
+    std::vector<BYTE> given;
+    table().seatView(0).getUpCardList(given);
+    ASSERT_EQ(given.size(), 3U);
+
+    // As a server tells a player whose time for the swap ran out: the cards went by dice, the suits were chosen and the
+    // first card is drawn, all before the dice have come to rest.
+    const WORD me = myChair();
+    constexpr XZDD_HuanCards kReceived{0x21, 0x25, 0x29};
+    hear(XZDD_SUB_S_HUAN_PAI_CHENG_DU,
+         XZDD_CMD_S_HuanPaiChengDu{me, {given[0], given[1], given[2]}, kReceived, 0x0304});
+    XZDD_CMD_S_XuanQue chosen{{CARD_COLOR_TONG, CARD_COLOR_TONG, CARD_COLOR_TONG, CARD_COLOR_TONG}, 0};
+    chosen.cbQueColor[me] = CARD_COLOR_TIAO;
+    hear(XZDD_SUB_S_XUAN_QUE, chosen);
+    hear(XZDD_SUB_S_SEND_CARD, XZDD_CMD_S_SendCard{0x11, 0, me, {}, 0});
+    client.run("frames 200"); // The dice, and the received cards' way into the hand.
+
+    const std::vector<WidgetTree> tiles = client.tree("Player0:CardNode1").findAll("XZDD_HAND_0");
+    ASSERT_EQ(tiles.size(), static_cast<std::size_t>(MAX_COUNT));
+    client.run("shot " + files.path("hand.png"));
+    const engine::Image shot = engine::Image::load(files.path("hand.png")).value();
+    ASSERT_EQ(shot.width(), kScreen.size.width);
+    for (const WidgetTree& tile : tiles) {
+        // Only the missing suit, which the swap brought, may be discarded.
+        const bool missingSuit = tile.image[tile.image.rfind('.') - 2] == '0' + CARD_COLOR_TIAO;
+        EXPECT_EQ(looksGrey(shot, tile.box), !missingSuit) << tile.image;
+    }
+}
+
 } // namespace
 
-TEST_F(XZDDFullTableTest, TheWildCardsOfTheHandAreMarked) {
+TEST_F(XZDDTableLook, TheWildCardsOfTheHandAreMarked) {
     showFullestTable();
     const std::vector<WidgetTree> tiles = client.tree("Player0:CardNode1").findAll("XZDD_HAND_0");
     ASSERT_EQ(tiles.size(), 2U);
