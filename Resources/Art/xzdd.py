@@ -60,6 +60,15 @@ def wild_mark():
                                lettering("赖", 0, -1, 20, IVORY, RED.edge)))
 
 
+def scroll_track():
+    """Beside a list whose lines run beyond it; the thumb on it says how far."""
+    return image(10, 40, rect(1, 1, 8, 38, 4, fill="#00000070", stroke=GOLD.dark, stroke_width=1))
+
+
+def scroll_thumb():
+    return image(10, 40, rect(1, 1, 8, 38, 4, fill=linear(GOLD.light, GOLD.base), stroke=GOLD.edge, stroke_width=1))
+
+
 def chosen_tab():
     """Round the tab of the player whose lines the settlement shows."""
     return image(216, 80, rect(6, 6, 204, 68, 16, fill="none", stroke=AMBER.light, stroke_width=6, filter=blur(2.5)),
@@ -107,6 +116,8 @@ def outputs():
         yield f"GameXZDD/Call/{name}.png", call(words, tone)
     yield "GameXZDD/Result/Banner.png", result_banner()
     yield "GameXZDD/Result/Chosen.png", chosen_tab()
+    yield "GameXZDD/Result/ScrollTrack.png", scroll_track()
+    yield "GameXZDD/Result/ScrollThumb.png", scroll_thumb()
     yield "GameXZDD/Seat/Male.png", gender("male", BLUE)
     yield "GameXZDD/Seat/Female.png", gender("female", RED)
     yield "GameXZDD/Master/Cell.png", master_cell()

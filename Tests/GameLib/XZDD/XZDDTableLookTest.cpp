@@ -2,6 +2,7 @@
 // discards at every seat, and as the hand changes under the player's eyes.
 #include "Engine/Graphics/Image.h"
 #include "GameLib/Game/Game/XZDD/XZDDGameScence.h"
+#include "GameLib/Game/Script/utility.h"
 #include "GameLib/Platform/PFDefine/msg/CMD_GameRoom.h"
 #include "StandIn/Games.h"
 #include "Tests/Support/Client/ClientTest.h"
@@ -147,6 +148,59 @@ TEST_F(XZDDTableLook, ASwapByDiceThatLandsAfterTheFirstDrawLeavesTheOtherSuitsGr
         const bool missingSuit = tile.image[tile.image.rfind('.') - 2] == '0' + CARD_COLOR_TIAO;
         EXPECT_EQ(looksGrey(shot, tile.box), !missingSuit) << tile.image;
     }
+}
+
+TEST_F(XZDDTableLook, TheSettlementShowsThatMoreLinesFollowAndScrollsToThem) {
+    sitDown(kWildCardRoom);
+    ASSERT_TRUE(client.runUntil([&] { return xzddDealer(myRoom()).awaits(myChair()); }));
+    const WORD me = myChair();
+    const WORD other = (me + 1) % MAX_PLAYER;
+
+    // A hand of many kongs: the player's lines run far beyond the list, while another player's fit.
+    constexpr int kKongs = 16;
+    XZDD_AllEndInfo end;
+    end.lGameScore.assign(MAX_PLAYER, 0);
+    end.lHuRight22Score.assign(MAX_PLAYER, 0);
+    end.lHuRight23Score.assign(MAX_PLAYER, 0);
+    end.kHandCardList.resize(MAX_PLAYER);
+    for (int kong = 0; kong < kKongs; ++kong) {
+        XZDD_CMD_S_GangScore payment{me, other, 0, std::vector<SCORE>(MAX_PLAYER, 0)};
+        payment.lGameScore[me] = kong + 1;
+        payment.lGameScore[other] = -(kong + 1);
+        end.lGameScore[me] += kong + 1;
+        end.lGameScore[other] -= kong + 1;
+        end.kGangScoreList.push_back(payment);
+    }
+    const datastream bytes = toStream(end);
+    table().OnEventGameMessage(XZDD_SUB_S_GAME_END, bytes.data(), static_cast<int>(bytes.size()));
+    client.run("frames 120");
+    client.run("tap XZDD_Button_ResultDetail");
+    client.run("wait GameResoult2");
+    client.run("frames 60");
+
+    const std::string mine = "ResoultPlayer" + std::to_string(me);
+    const engine::Rect list = client.tree(mine).box;
+    const auto lastLine = [&] { return client.tree(mine).findAll("XZDDGameResoultState").back().box; };
+    const auto thumb = [&] { return client.tree("GameResoult2").find("ListScrollThumb").box; };
+    ASSERT_EQ(client.tree(mine).findAll("XZDDGameResoultState").size(), static_cast<std::size_t>(kKongs));
+    EXPECT_LT(lastLine().bottom(), list.bottom()) << "the lines run beyond the list";
+    const engine::Rect atTop = thumb();
+    EXPECT_NEAR(atTop.top(), list.top(), 1) << "the bar says that the list shows its start";
+    EXPECT_LT(atTop.size.height, list.size.height * 0.8F) << "and that more follows";
+
+    // A drag brings the last line into sight, and the bar follows.
+    const engine::Point centre = list.centre();
+    for (int drag = 0; drag < 4; ++drag) {
+        client.run(utility::toString("drag ", centre.x, " ", list.bottom() + 20, " ", centre.x, " ", list.top() - 20));
+        client.run("frames 60");
+    }
+    EXPECT_GE(lastLine().bottom(), list.bottom() - 1) << "the last line can be reached";
+    EXPECT_NEAR(thumb().bottom(), list.bottom(), 1);
+
+    // The lines of a player that fit need no bar.
+    client.run("tap Button_ResoultPlayer" + std::to_string((me + 2) % MAX_PLAYER));
+    client.run("frames 10");
+    EXPECT_TRUE(client.tree("GameResoult2").findAll("ListScrollBar").empty());
 }
 
 } // namespace

@@ -177,6 +177,8 @@ private:
 
     // The settlement of a hand
 
+    /// Each player's lines of the settlement show a bar once they run beyond their list.
+    void initJieSuan();
     void OnSubGameEnd(const void* data, WORD size);
     void showJieSuanInfo(const XZDD_AllEndInfo* end);
     void setGameResoultPlayerInfo(const XZDD_AllEndInfo* end, const XZDDPlayer* seat, engine::Node* list);
