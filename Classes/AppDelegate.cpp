@@ -12,6 +12,8 @@ using engine::Director;
 namespace {
 
 constexpr float kFrameInterval = 1.0F / 60;
+/// As the window's title shows it.
+constexpr const char* kGameName = "月满麻将";
 
 } // namespace
 
@@ -22,7 +24,7 @@ engine::SurfaceAttributes AppDelegate::surfaceAttributes() const {
 bool AppDelegate::applicationDidFinishLaunching() {
     Director& director = Director::instance();
     if (!director.glView()) {
-        auto view = engine::GLView::create("GameBase");
+        auto view = engine::GLView::create(kGameName);
         if (!view) return false;
         director.setGLView(std::move(view));
     }

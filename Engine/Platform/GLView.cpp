@@ -94,6 +94,10 @@ GLView::GLView(std::string name, const ViewOptions& options) : m_name(std::move(
 
 GLView::~GLView() = default;
 
+std::string GLView::title() const {
+    return m_surface ? SDL_GetWindowTitle(m_surface->window.get()) : "";
+}
+
 bool GLView::ensureOpen() {
     if (!m_surface && !m_failed) m_surface = openSurface();
     m_failed = !m_surface;

@@ -34,6 +34,8 @@ public:
     ~GLView();
 
     const std::string& name() const { return m_name; }
+    /// What the desktop shows in the window's title bar; empty until the window has opened.
+    std::string title() const;
     Size size() const { return m_options.size; }
 
     /// Has `paint` draw a frame. False when there can be no GL context, which is logged once.

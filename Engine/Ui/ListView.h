@@ -34,6 +34,8 @@ public:
 
     /// How far the items have moved to the left and up.
     Point scrollOffset() const { return {m_x.offset(), m_y.offset()}; }
+    /// The room that the visible items take, with the margins between them.
+    Size itemsExtent() const;
 
     void update(float dt) override;
     bool sharesTouchesOfDescendants() const override { return true; }
@@ -52,7 +54,6 @@ private:
     bool isHorizontal() const { return m_direction == Direction::Horizontal; }
     /// The part of a movement that the list can follow.
     Point alongScrollAxes(Point movement) const;
-    Size itemsExtent() const;
     float acrossFraction() const;
     void letGo();
 

@@ -53,6 +53,22 @@ def swap_arrows():
                                lettering("3", 0, 2, 30, IVORY, JADE.edge)))
 
 
+def wild_mark():
+    """In the top corner of a wild card of the hand, which may stand for any card."""
+    return image(38, 38, place(19, 19, circle(0, 0, 16, fill=RED.gradient(), stroke=gilt(), stroke_width=2.5,
+                                              filter=shadow(1.2, 1)),
+                               lettering("赖", 0, -1, 20, IVORY, RED.edge)))
+
+
+def scroll_track():
+    """Beside a list whose lines run beyond it; the thumb on it says how far."""
+    return image(10, 40, rect(1, 1, 8, 38, 4, fill="#00000070", stroke=GOLD.dark, stroke_width=1))
+
+
+def scroll_thumb():
+    return image(10, 40, rect(1, 1, 8, 38, 4, fill=linear(GOLD.light, GOLD.base), stroke=GOLD.edge, stroke_width=1))
+
+
 def chosen_tab():
     """Round the tab of the player whose lines the settlement shows."""
     return image(216, 80, rect(6, 6, 204, 68, 16, fill="none", stroke=AMBER.light, stroke_width=6, filter=blur(2.5)),
@@ -95,10 +111,13 @@ def outputs():
     yield "GameXZDD/Que/Choosing.png", ribbon("定缺中", PINE, 108)
     yield "GameXZDD/Swap/Choosing.png", ribbon("换牌中", PINE, 108)
     yield "GameXZDD/Swap/Arrows.png", swap_arrows()
+    yield "GameXZDD/WildMark.png", wild_mark()
     for name, (words, tone) in CALLS.items():
         yield f"GameXZDD/Call/{name}.png", call(words, tone)
     yield "GameXZDD/Result/Banner.png", result_banner()
     yield "GameXZDD/Result/Chosen.png", chosen_tab()
+    yield "GameXZDD/Result/ScrollTrack.png", scroll_track()
+    yield "GameXZDD/Result/ScrollThumb.png", scroll_thumb()
     yield "GameXZDD/Seat/Male.png", gender("male", BLUE)
     yield "GameXZDD/Seat/Female.png", gender("female", RED)
     yield "GameXZDD/Master/Cell.png", master_cell()

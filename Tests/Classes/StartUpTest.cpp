@@ -79,6 +79,12 @@ TEST_F(StartUp, FillsAnyWindowWithTheLoginBackground) {
     EXPECT_THAT(log.errors(), IsEmpty());
 }
 
+TEST_F(StartUp, TheWindowIsTitledWithTheGamesName) {
+    launch();
+    Director::instance().drawFrame();
+    EXPECT_EQ(Director::instance().glView()->title(), "月满麻将");
+}
+
 TEST_F(StartUp, TheDeploymentsValuesWinOverThePackagedOnes) {
     files.write("Script/LumoScriptValueSame.xml", R"(<Values><ReplaceStr Key="address" Value="packaged"/></Values>)");
     Deployment::current().scriptValues = {{"address", "10.0.0.1"}, {"Port", 8300}, {"UseWidth", 1000}};

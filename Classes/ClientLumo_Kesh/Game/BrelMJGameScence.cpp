@@ -11,7 +11,6 @@
 namespace {
 
 constexpr float kDiscardHeight = 210;
-constexpr float kDegreesPerSeat = 90;
 
 constexpr TalkPanel::Names kTalkNames{"BrelMJGameTalkListItem", "BrelMJButton_BiaoQing", "GameBrelMJ/Talk/EE",
                                       BrelMJSoundFun::getDefineSound};
@@ -151,12 +150,6 @@ void BrelMJGameScence::defaultState() {
     defaultPlayerActionState();
     m_replay.defaultRecordState();
     remmoveAutoAction();
-}
-
-void BrelMJGameScence::upSelfPlayerInfo() {
-    // The turn pointers are numbered by chair.
-    if (Node* pointers = widget("TimeNodeChild"); VERIFY(pointers))
-        pointers->setRotation(-kDegreesPerSeat * static_cast<float>(local().GetChairID()));
 }
 
 bool BrelMJGameScence::ccTouchBegan(engine::Point location) {

@@ -71,7 +71,6 @@ public:
     bool OnEventSceneMessage(BYTE status, bool lookon, const void* data, int size) override;
     void OnEventUserStatus(GamePlayer* player) override;
     using MahjongTable::OnEventUserStatus;
-    void upSelfPlayerInfo() override;
     void onGPAccountInfoHttpIP(const TAG_UserIndividual* info) override;
     void OnSocketSubPrivateRoomInfo(const CMD_GF_Private_Room_Info* info) override;
     void OnSocketSubPrivateDismissInfo(const CMD_GF_Private_Dismiss_Info* info) override;

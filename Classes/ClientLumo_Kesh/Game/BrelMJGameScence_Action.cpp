@@ -49,7 +49,7 @@ void BrelMJGameScence::setCurrentPlayer(int chair, DWORD actionMask, int card) {
     m_currentChair = chair;
 
     const float seconds = actionMask != 0 ? kOfferSeconds : kTurnSeconds;
-    if (actionMask == 0) WidgetFun::setVisible(this, "TimePoint" + std::to_string(seat->chair()), true);
+    if (actionMask == 0) showTurnPointer(*seat);
     if (Node* countdown = widget("ActPlayerLastTime")) countdown->runAction(MoveExTxtTime::create(seconds));
 
     TimeManager* timers = TimeManager::Instance();

@@ -23,11 +23,6 @@ MeldList pungs(std::size_t count, BYTE card = 0x29) {
 
 class XZDDGameLogic : public testing::Test {
 protected:
-    Hand readyWithMissingSuit(const Hand& hand, const MeldList& melds, int que) {
-        Hand ready{0xFF};
-        logic.getTingCardXZ(countKinds(hand), melds, que, ready);
-        return ready;
-    }
     Hand readyWithWild(const Hand& hand, const MeldList& melds, bool sevenPairs) {
         Hand ready{0xFF};
         logic.getTingCardHZ(countKinds(hand), melds, ready, sevenPairs);
@@ -112,14 +107,37 @@ TEST_F(XZDDGameLogic, TheWildCardListHoldsEveryWaitOnce) {
     EXPECT_EQ(readyWithWild({3, 4, 4, 4, 5, 5, 6, 6, 0x13, kWild, kWild, kWild, kWild}, {}, false).size(), kSuitKinds);
 }
 
-TEST_F(XZDDGameLogic, TheMissingSuitBarsAllWaitsButSevenPairsAndTheLastCard) {
+struct MissingSuitCase {
+    const char* what;
+    Hand hand;
+    MeldList melds;
+    int que;
+    bool sevenPairs;
+    Hand ready;
+};
+
+/// A wait is listed only when the dealer would let the completed hand win: never with the missing suit in it.
+TEST_F(XZDDGameLogic, TheMissingSuitListHoldsOnlyCardsThatWin) {
     const Hand nineGates{1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9};
-    EXPECT_THAT(readyWithMissingSuit(nineGates, {}, CARD_COLOR_WAN), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9));
-    EXPECT_THAT(readyWithMissingSuit(nineGates, {}, CARD_COLOR_TONG), ElementsAre());
-    EXPECT_THAT(readyWithMissingSuit({1, 2, 0x15, 0x15}, pungs(3), 0), ElementsAre()) << "three suits";
-    EXPECT_THAT(readyWithMissingSuit({1, 1, 3, 3, 5, 5, 7, 7, 9, 9, 0x11, 0x11, 0x25}, {}, CARD_COLOR_TIAO),
-                ElementsAre(0x25));
-    EXPECT_THAT(readyWithMissingSuit({0x27}, pungs(4), CARD_COLOR_TIAO), ElementsAre(0x27));
+    const Hand pairsAndOneCharacter{1, 1, 3, 3, 5, 5, 7, 7, 9, 9, 0x11, 0x11, 0x25};
+    const Hand pairsAndOneDot{1, 1, 3, 3, 5, 5, 7, 7, 9, 0x11, 0x11, 0x15, 0x15};
+    const MissingSuitCase cases[] = {
+        {"a plain wait", nineGates, {}, CARD_COLOR_WAN, true, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"all of the missing suit", nineGates, {}, CARD_COLOR_TONG, true, {}},
+        {"three suits", {1, 2, 0x15, 0x15}, pungs(3), 0, true, {}},
+        {"seven pairs", pairsAndOneDot, {}, CARD_COLOR_TIAO, true, {9}},
+        {"seven pairs where the room has none", pairsAndOneDot, {}, CARD_COLOR_TIAO, false, {}},
+        {"seven pairs on the missing suit", pairsAndOneCharacter, {}, CARD_COLOR_TIAO, true, {}},
+        {"seven pairs with the missing suit kept", pairsAndOneDot, {}, CARD_COLOR_WAN, true, {}},
+        {"seven pairs before the suit is chosen", pairsAndOneCharacter, {}, 0, true, {0x25}},
+        {"the last card", {0x27}, pungs(4, 9), CARD_COLOR_WAN, false, {0x27}},
+        {"the last card of the missing suit", {0x27}, pungs(4, 9), CARD_COLOR_TIAO, false, {}},
+    };
+    for (const MissingSuitCase& test : cases) {
+        Hand ready{0xFF};
+        logic.getTingCardXZ(countKinds(test.hand), test.melds, test.que, ready, test.sevenPairs);
+        EXPECT_EQ(ready, test.ready) << test.what;
+    }
 }
 
 TEST_F(XZDDGameLogic, ReadingsSayWhatAWildStandsFor) {

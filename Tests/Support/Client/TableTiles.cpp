@@ -65,12 +65,13 @@ TableTiles::Seat seatOnScreen(int view) {
     return seat;
 }
 
-/// The tree has no tags: a tile with parts is a meld, any other in the hand's area a card of the hand.
+/// The tree has no tags: a card of the hand shows a face of its own, on which a mark may stand; a meld only holds
+/// tiles.
 TableTiles::Seat seatInTree(const WidgetTree& player) {
     TableTiles::Seat seat;
     for (const WidgetTree& area : player.findAll("CardNode1")) {
         for (const WidgetTree& tile : area.children) {
-            if (tile.children.empty()) {
+            if (!tile.image.empty()) {
                 seat.hand.insert(faceInTree(tile));
             } else {
                 std::vector<BYTE> faces;

@@ -12,6 +12,7 @@ using engine::Point;
 namespace {
 
 constexpr int kUserIdDigits = 6;
+constexpr int kDegreesPerSeat = 90;
 
 bool isInside(const Node* node, const Node* ancestor) {
     return node && (node == ancestor || isInside(node->parent(), ancestor));
@@ -119,6 +120,24 @@ void MahjongTable::hideTurnPointers() {
     Node* clock = widget("TimeNode");
     for (int i = 0; i < MAX_PLAYER; ++i)
         WidgetFun::setVisible(clock, "TimePoint" + std::to_string(i), false);
+}
+
+void MahjongTable::showTurnPointer(const MahjongSeat& seat) {
+    turnDialTo(seat);
+    WidgetFun::setVisible(this, "TimePoint" + std::to_string(seat.chair()), true);
+}
+
+void MahjongTable::upSelfPlayerInfo() {
+    turnDialTo(seatView(0));
+}
+
+// The pointers are numbered by chair and turned clockwise from the bottom by a quarter each, while the seat views go
+// round the other way: a turn by the chair and view of any one seat brings each chair's pointer to its seat.
+void MahjongTable::turnDialTo(const MahjongSeat& seat) {
+    Node* pointers = widget("TimeNodeChild");
+    if (!VERIFY(pointers)) return;
+    const int quarters = (seat.chair() + seat.getIdex()) % MAX_PLAYER;
+    pointers->setRotation(static_cast<float>(-kDegreesPerSeat * quarters));
 }
 
 void MahjongTable::defaultPlayerActionState() {

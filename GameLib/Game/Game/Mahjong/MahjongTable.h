@@ -60,13 +60,20 @@ protected:
     /// Hides the turn pointers and stops the countdown at 0.
     void defaultPlayerActionState();
     void hideTurnPointers();
+    /// Lights the pointer of the seat's chair, which faces the seat.
+    void showTurnPointer(const MahjongSeat& seat);
     void countDownWall(int drawn);
     /// The card that the last offer to the local player was about.
     BYTE notifiedCard() const;
     void setNotifiedCard(int card);
 
+protected:
+    /// The dial turns to put the local chair's wind at the bottom.
+    void upSelfPlayerInfo() override;
+
 private:
     ButtonHandler onlyForOwnWidgets(ButtonHandler handler);
+    void turnDialTo(const MahjongSeat& seat);
     /// Null once a redraw has replaced the card.
     engine::Node* heldCard() const;
 

@@ -41,6 +41,7 @@ bool XZDDGameScence::init() {
     initNet();
     initTouch();
     initSetButton();
+    initJieSuan();
     defaultState();
     return true;
 }

@@ -41,7 +41,7 @@ public:
     int getPlayCount() const { return m_iPlayCount; }
     void setPlayCount(int count) { m_iPlayCount = count; }
 
-    /// The variant with a wild card, and whether seven pairs win in it.
+    /// The variant with a wild card, and whether seven pairs win (in either variant).
     bool isDaoDaoHu() const { return hasRule(XZDD_RULE_DAO_DAO_HU); }
     bool isHuQiDui() const { return hasRule(XZDD_RULE_QI_DUI); }
     int getLocalQueColor() const { return m_pLocal->getQueColor(); }
@@ -138,6 +138,9 @@ private:
     static void showWin(XZDDPlayer& winner, XZDDPlayer& provider, BYTE card);
     void showPayments(const std::vector<SCORE>& byChair);
     void showHuanPai();
+    /// Gives the local hand, once a swap has laid it out anew, the tints of the moment: a swap by dice lands only as
+    /// its dice come to rest, which may be during the choice of the missing suit or after the first draw.
+    void tintAfterSwap();
     void DoXuanQueNotice();
     void XuanQueTimeOut();
 
@@ -172,10 +175,12 @@ private:
     // Run by the layout's scripted actions
     void XZDDButtonAction_ShowCard(Sender, WidgetUserInfo*);
     void XZDDButtonAction_ShowNext(Sender, WidgetUserInfo*);
-    void XZDDButtonAction_HuanPaiChengDu(Sender, WidgetUserInfo*) { m_pLocal->setHuanPai_ChengDu(); }
+    void XZDDButtonAction_HuanPaiChengDu(Sender, WidgetUserInfo*);
 
     // The settlement of a hand
 
+    /// Each player's lines of the settlement show a bar once they run beyond their list.
+    void initJieSuan();
     void OnSubGameEnd(const void* data, WORD size);
     void showJieSuanInfo(const XZDD_AllEndInfo* end);
     void setGameResoultPlayerInfo(const XZDD_AllEndInfo* end, const XZDDPlayer* seat, engine::Node* list);

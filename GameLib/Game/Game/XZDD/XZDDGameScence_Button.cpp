@@ -68,7 +68,7 @@ void XZDDGameScence::setCurrentPlayer(int chair, int actionMask, int actionCard)
     // Countdowns that still run go on, but the newest writes last.
     if (Node* countdown = widget("ActPlayerLastTime")) countdown->runAction(MoveExTxtTime::create(kTurnSeconds));
     hideTurnPointers();
-    if (actionMask == 0) return WidgetFun::setVisible(this, "TimePoint" + std::to_string(seat->getIdex()), true);
+    if (actionMask == 0) return showTurnPointer(*seat);
     if (!seat->isLocal()) return;
     showActionRow(actionMask);
     setNotifiedCard(actionCard);
@@ -115,6 +115,11 @@ void XZDDGameScence::showSaiZi(unsigned value) {
     mahjong::showDice(widget("SaiZiNode"), static_cast<WORD>(value));
     WidgetFun::runWidgetAction(this, "SaiZiNode", "ActionStart2");
     showBanker();
+}
+
+void XZDDGameScence::XZDDButtonAction_HuanPaiChengDu(Sender, WidgetUserInfo*) {
+    m_pLocal->setHuanPai_ChengDu();
+    tintAfterSwap();
 }
 
 void XZDDGameScence::showSaiZi_HuanPai(WORD value) {

@@ -4,6 +4,7 @@
 #include "GameLib/Game/Game/XZDD/XZDDGameScence.h"
 #include "GameLib/Game/Script/NoticeMsg.h"
 #include "GameLib/Game/Script/utility.h"
+#include "GameLib/Game/Widget/Nodes/ListScrollBar.h"
 #include "GameLib/Game/Widget/Nodes/ListViewEx.h"
 #include "GameLib/Game/Widget/WidgetFun.h"
 #include "GameLib/Game/Widget/WidgetManager.h"
@@ -61,6 +62,14 @@ void XZDDGameScence::OnSubGameEnd(const void* data, WORD size) {
     showJieSuanInfo(&*end);
     defaultMaster(false);
     if (GameManagerBase* manager = GameManagerBase::pInstanceBase()) manager->OnGameEnd(this, kHandOverSeconds);
+}
+
+void XZDDGameScence::initJieSuan() {
+    for (int chair = 0; chair < MAX_PLAYER; ++chair) {
+        if (auto* rows = castNode<ListViewEx>(widget("ResoultPlayer" + std::to_string(chair))); VERIFY(rows))
+            VERIFY(
+                ListScrollBar::attachTo(*rows, "GameXZDD/Result/ScrollTrack.png", "GameXZDD/Result/ScrollThumb.png"));
+    }
 }
 
 void XZDDGameScence::showJieSuanInfo(const XZDD_AllEndInfo* end) {

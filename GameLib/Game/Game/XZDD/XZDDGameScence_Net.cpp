@@ -148,8 +148,20 @@ void XZDDGameScence::showHuanPai() {
 void XZDDGameScence::OnSubHuanPai(const void* data, WORD size) {
     const auto swap = readExact<XZDD_CMD_S_HuanPai>(data, size);
     if (!swap) return;
-    if (swap->wChairID == getSelfChairID()) m_pLocal->setHuanPai(swap->cbHuanCard);
+    if (swap->wChairID == getSelfChairID()) {
+        m_pLocal->setHuanPai(swap->cbHuanCard);
+        tintAfterSwap();
+    }
     WidgetFun::setVisible(this, "ExchangeCardNode", false);
+}
+
+void XZDDGameScence::tintAfterSwap() {
+    if (m_nGameState == XZDD_STATE_PLAYING) {
+        const bool mayDiscard = m_iCurrentUser == m_pLocal->GetChairID() && !m_pLocal->getHasHu();
+        mayDiscard ? m_pLocal->blackHandCardByQueColor() : m_pLocal->blackAllHandCard(true);
+    } else if (WidgetFun::isWidgetVisble(m_pLocal->getPlayerNode(), "XuanQueNode")) {
+        m_pLocal->blackAllHandCard(true);
+    }
 }
 
 void XZDDGameScence::OnSubHuanPaiChengDu(const void* data, WORD size) {

@@ -90,6 +90,11 @@ void XZDDPlayer::showHandCard(XZDD::Melds melds, Cards cards) {
         if (meld.cbPublicCard == 0) std::fill_n(faces.begin(), std::min(faces.size(), hidden), kFaceDown);
     }
     layOutCards(shown, cards);
+    if (!isLocal()) return;
+    // Beside the plate by the dial, each wild card of the hand says that it is one.
+    const bool marksWild = m_scene.isDaoDaoHu();
+    for (Node* node : handCardNodes())
+        WidgetFun::setVisible(node, "WildMark", marksWild && getTouchCardVlaue(node) == XZDD_MAGIC_CARD);
 }
 
 void XZDDPlayer::showCard(Cards cards) {
@@ -105,7 +110,7 @@ void XZDDPlayer::showTingCard() {
     if (m_scene.isDaoDaoHu())
         logic.getTingCardHZ(counts, m_kWeaveItemArray, ready, m_scene.isHuQiDui());
     else
-        logic.getTingCardXZ(counts, m_kWeaveItemArray, m_scene.getLocalQueColor(), ready);
+        logic.getTingCardXZ(counts, m_kWeaveItemArray, m_scene.getLocalQueColor(), ready, m_scene.isHuQiDui());
     showReadyCards(ready);
 }
 

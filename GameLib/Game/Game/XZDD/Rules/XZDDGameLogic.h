@@ -104,8 +104,10 @@ public:
 
     // Ready hands: `ready` is replaced by the suit cards that would complete the hand, ascending.
 
-    /// With a missing suit. A wait for seven pairs, or for the pair after four melds, is listed whatever the suits.
-    void getTingCardXZ(const CardCounts& counts, Melds melds, int queColor, std::vector<BYTE>& ready) const;
+    /// With a missing suit, 0 before it is chosen: no card is listed after which the hand would still hold that suit,
+    /// and seven pairs only when the room lets them win.
+    void getTingCardXZ(const CardCounts& counts, Melds melds, int queColor, std::vector<BYTE>& ready,
+                       bool bQiDui) const;
     /// With the red dragon as the wild card, which it stays from then on.
     void getTingCardHZ(const CardCounts& counts, Melds melds, std::vector<BYTE>& ready, bool bQiDui);
 

@@ -122,14 +122,17 @@ bool CGameLogic::IsJiangDui(const tagAnalyseItem& item) {
            std::ranges::all_of(item.cbCenterCard, isTwoFiveOrEight);
 }
 
-void CGameLogic::getTingCardXZ(const CardCounts& counts, Melds melds, int queColor, std::vector<BYTE>& ready) const {
+void CGameLogic::getTingCardXZ(const CardCounts& counts, Melds melds, int queColor, std::vector<BYTE>& ready,
+                               bool bQiDui) const {
     ready = suitCardsWhere([&](BYTE card) {
-        if (IsQiXiaoDui(counts, melds, card)) return true;
+        // No hand that still holds the missing suit wins, whatever its form.
+        const CardCounts hand = withCard(counts, card);
+        if (IsHuaZhuEX(hand, melds, queColor)) return false;
+        if (bQiDui && IsQiXiaoDui(counts, melds, card)) return true;
         if (melds.size() == MAX_WEAVE && IsDanDiao(counts, card)) return true;
 
-        const CardCounts hand = withCard(counts, card);
         AnalyseItemList readings;
-        return !IsHuaZhu(hand, melds) && !IsHuaZhuEX(hand, melds, queColor) && AnalyseCard(hand, melds, readings);
+        return !IsHuaZhu(hand, melds) && AnalyseCard(hand, melds, readings);
     });
 }
 
