@@ -1,0 +1,18 @@
+#include "Tests/Support/Client/TableLayout.h"
+
+ScreenLayout tableSeatsLayout() {
+    ScreenLayout layout;
+    for (int view = 0; view < 4; ++view) {
+        const std::string seat = "Player" + std::to_string(view);
+        const std::string suffix = " " + std::to_string(view);
+        layout.groups.push_back({seat + ":CardNode1", "hand" + suffix});
+        layout.groups.push_back({seat + ":CardNode2", "discards" + suffix});
+        layout.groups.push_back({seat + ":MJPoint", "discards" + suffix});
+        layout.groups.push_back({seat + ":Head", "head" + suffix});
+        layout.groups.push_back({seat + ":TingNode", "hints" + suffix});
+    }
+    layout.groups.insert(layout.groups.end(), {{"TimeNode", "dial"}, {"SaiZiNode", "dice"}, {"LastCardNode", "wall"}});
+    // The dice roll where the dial will stand, before it shows.
+    layout.allowed.push_back({"dial", "dice", "the dice are thrown before the dial shows, in its place"});
+    return layout;
+}
