@@ -1,0 +1,135 @@
+// Nothing on the Brel table covers anything else, in any phase of a room and at the fullest table: the boxes of the
+// driver's tree, grouped by what they belong to, do not meet.
+#include "Classes/ClientLumo_Kesh/Game/BrelMJGameScence.h"
+#include "Classes/LumoGameManager.h"
+#include "GameLib/Game/Game/Mahjong/Rules/Cards.h"
+#include "Tests/Classes/BrelPlay.h"
+#include "Tests/Support/Client/FullestTable.h"
+#include "Tests/Support/Client/TableLayout.h"
+#include "Tests/Support/Net/StackedWall.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::IsEmpty;
+
+ScreenLayout brelLayout() {
+    ScreenLayout layout = tableSeatsLayout();
+    layout += {
+        .groups = {{"SelfActionNode", "offer buttons"},
+                   {"HuRays", ""},
+                   {"ChiCardBg", "chow choice"},
+                   {"FreeStateNode", "ready button"},
+                   {"TuoGuanStateNode", "trustee band"},
+                   {"GoldRoomInfo", "exit button"},
+                   {"PrivateInfo", "room bar"},
+                   {"TalkButtons", "talk buttons"},
+                   {"GameRecordControlPlane", "replay controls"},
+                   {"GameJieSuanNode", "settlement"},
+                   {"PrivateEndPlane", "totals"},
+                   {"PrivateDismissPlane", "dismiss vote"}},
+        .allowed = {},
+        .modal = {"settlement", "totals", "dismiss vote"},
+        .overModal = {},
+    };
+    return layout;
+}
+
+/// Every offer at once, on a card that can be chowed two ways.
+constexpr DWORD kEveryOffer =
+    BrelMJ_ACTION_LEFT | BrelMJ_ACTION_CENTER | BrelMJ_ACTION_PENG | BrelMJ_ACTION_GANG | BrelMJ_ACTION_HU;
+constexpr BYTE kOfferedCard = 0x14;
+
+class BrelLayoutTest : public ClientTest {
+protected:
+    BrelLayoutTest() { client.signIn(); }
+
+    void expectNothingMeets(const std::string& phase) {
+        EXPECT_THAT(overlapsOn(client.tree(), m_layout), IsEmpty()) << phase;
+        if (const char* shots = std::getenv("LAYOUT_SHOTS")) {
+            std::string file = phase;
+            std::ranges::replace(file, ' ', '-');
+            std::ranges::replace(file, ',', '-');
+            client.run("shot " + std::string(shots) + "/brel-" + file + ".png");
+        }
+    }
+
+    void dealt() {
+        client.createRoom(0, 1);
+        ASSERT_TRUE(client.runUntil([&] { return brelDealer(myRoom()).isPlaying(); }));
+    }
+
+    void offerAll() {
+        const CMD_S_OperateNotify offer{{}, kEveryOffer, kOfferedCard};
+        BrelMJGameScence::Instance()->OnEventGameMessage(SUB_S_OPERATE_NOTIFY, &offer, sizeof offer);
+        client.run("frames 30");
+    }
+
+    BrelByTouch player{client, [this]() -> standin::BrelDealer& { return brelDealer(myRoom()); }};
+
+private:
+    ScreenLayout m_layout = brelLayout();
+};
+
+TEST_F(BrelLayoutTest, DuringAHandNothingMeets) {
+    dealt();
+    // The heads make way for the tiles as they are dealt.
+    for (int frame = 1; frame <= 40; frame += 3) {
+        client.run("frames 3");
+        expectNothingMeets("deal, frame " + std::to_string(frame));
+    }
+    offerAll();
+    expectNothingMeets("offer");
+    client.run("tap BrelMJButton_ChiAction");
+    client.run("frames 30");
+    expectNothingMeets("chow choice");
+}
+
+TEST_F(BrelLayoutTest, AtTheFullestTableNothingMeets) {
+    dealt();
+    showFullestTable();
+    expectNothingMeets("fullest table");
+    offerAll();
+    expectNothingMeets("offer at the fullest table");
+    client.run("tap BrelMJButton_ChiAction");
+    client.run("frames 30");
+    expectNothingMeets("chow choice at the fullest table");
+}
+
+TEST_F(BrelLayoutTest, AtAHandsEndAndInTheTotalsNothingMeets) {
+    client.createRoom(0, 1);
+    player.playHand();
+    client.run("wait GameJieSuanNode");
+    client.run("frames 30");
+    expectNothingMeets("settlement");
+    client.run("tap BrelMJButton_JieSuanClose");
+    client.run("wait BrelMJButton_Ready");
+    expectNothingMeets("hand end, ready");
+
+    CMD_GF_Private_End_Info totals;
+    totals.lPlayerWinLose = {6, -2, -2, -2};
+    totals.cbCounters.assign(MAX_PLAYER * PRIVATE_COUNTERS_PER_CHAIR, 1);
+    BrelMJGameScence::Instance()->OnSocketSubPrivateEnd(&totals);
+    client.run("wait PrivateEndPlane");
+    client.run("frames 30");
+    expectNothingMeets("totals");
+}
+
+TEST_F(BrelLayoutTest, DuringAReplayNothingMeets) {
+    BrelMJGameRecord record;
+    for (DWORD user = 1; user <= MAX_PLAYER; ++user)
+        record.kPlayers.push_back({user, "", "", cardsOf("123456789d 1234c")});
+    for (BYTE card = 1; card <= 9; ++card)
+        record.kAction.push_back({mahjong::RECORD_OUT_CARD, 0, 0, 0, card});
+    datastream stream;
+    record.StreamValue(stream, true);
+    LumoGameManager::Instance()->StartXZDDRecord(stream);
+    client.run("wait GameRecordControlPlane");
+    for (int step = 0; step < 3; ++step) {
+        client.run("frames 150");
+        expectNothingMeets("replay, step " + std::to_string(step));
+    }
+}
+
+} // namespace
