@@ -8,6 +8,7 @@
 #include "StandIn/XZDD/XZDDDealer.h"
 #include "Tests/Drive/WidgetQuery.h"
 #include "Tests/Support/Client/ClientTest.h"
+#include "Tests/Support/Client/TableLayout.h"
 #include "Tests/Support/Client/TableTiles.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/Net/FakeTable.h"
@@ -511,6 +512,86 @@ TEST_F(XZDDMasterTest, TheRightOpensTheHandsAndTheWallAndChoosesTheNextCard) {
     settle();
     EXPECT_FALSE(client.shows("GameMaterPlane"));
     EXPECT_EQ(openHands(), 0);
+}
+
+ScreenLayout xzddLayout() {
+    ScreenLayout layout = tableSeatsLayout();
+    for (int view = 0; view < 4; ++view) {
+        const std::string seat = "Player" + std::to_string(view);
+        const std::string suffix = " " + std::to_string(view);
+        layout.groups.push_back({seat + ":CardNodeHu", "wins" + suffix});
+        layout.groups.push_back({seat + ":QueIcon_Img", "head" + suffix});
+        layout.groups.push_back({seat + ":XuanQueNode", view == 0 ? "suit choice" : "head" + suffix});
+    }
+    layout += {
+        .groups = {{"SelfActionNode", "offer buttons"},
+                   {"HuRays", ""},
+                   {"FreeStateNode", "ready button"},
+                   {"ExchangeCardNode", "swap bar"},
+                   {"XZDDWildMark", "wild mark"},
+                   {"MenuNode", "exit button"},
+                   {"Button_Master", "master button"},
+                   {"XZDD_Button_GameSet", "settings button"},
+                   {"GameMaterPlane", "master panel"},
+                   {"PrivateInfo", "room bar"},
+                   {"TalkButtons", "talk buttons"},
+                   {"GameResoult1", "hand's end banner"},
+                   {"GameResoult2", "settlement"},
+                   {"PrivateEndPlane", "totals"}},
+        .allowed = {},
+        .modal = {"settlement", "totals"},
+        .overModal = {},
+    };
+    return layout;
+}
+
+/// Nothing on the XZDD table covers anything else, in any phase of a hand: the boxes of the driver's tree, grouped by
+/// what they belong to, do not meet.
+class XZDDLayoutTest : public XZDDTableTest {
+protected:
+    void expectNothingMeets(const std::string& phase) {
+        EXPECT_THAT(overlapsOn(client.tree(), m_layout), testing::IsEmpty()) << phase;
+        if (const char* shots = std::getenv("LAYOUT_SHOTS")) {
+            std::string file = phase;
+            std::ranges::replace(file, ' ', '-');
+            client.run("shot " + std::string(shots) + "/xzdd-" + file + ".png");
+        }
+    }
+
+private:
+    ScreenLayout m_layout = xzddLayout();
+};
+
+TEST_F(XZDDLayoutTest, InEveryPhaseOfAHandNothingMeets) {
+    sitDown(kSwapRoomIndex);
+    client.run("wait ExchangeCardNode");
+    settle();
+    expectNothingMeets("swap");
+
+    client.run("tap XZDDButton_OkChoice");
+    client.run("wait XZDDButton_QueWan 20");
+    settle();
+    expectNothingMeets("suit choice");
+    const BYTE suit = standin::xzdd::shortestSuit(dealer().cards(myChair()));
+    client.run(std::string("tap ") + (suit == CARD_COLOR_WAN    ? "XZDDButton_QueWan"
+                                      : suit == CARD_COLOR_TONG ? "XZDDButton_QueTong"
+                                                                : "XZDDButton_QueTiao"));
+    ASSERT_TRUE(client.runUntil([&] { return dealer().phase() == Phase::Turn && awaitsMe(); }));
+    settle();
+    expectNothingMeets("turn");
+    XZDDGameScence& table = *YubSingleton<XZDDGameScence>::Instance();
+    table.setCurrentPlayer(myChair(), XZDD_ACTION_PENG | XZDD_ACTION_GANG | XZDD_ANY_HU, 0x05);
+    settle();
+    expectNothingMeets("offer");
+    EXPECT_THAT(client.tree("XZDDButton_PengAction").images(), testing::Contains(testing::EndsWith("/15.png")));
+    table.setCurrentPlayer(myChair(), 0, 0);
+    WidgetFun::setVisible(&table, "SelfActionNode", false);
+
+    playTheHand();
+    client.run("tap XZDD_Button_ResultDetail");
+    client.run("wait GameResoult2");
+    settle();
+    expectNothingMeets("settlement");
 }
 
 } // namespace
