@@ -121,6 +121,7 @@ protected:
             settle();
             if (!awaitsMe()) continue;
             ASSERT_EQ(TableTiles::onScreen(), dealersTiles()) << "before move " << moves;
+            if (beforeEachMove) beforeEachMove(moves);
             // Once the person has won, the table plays for them.
             const std::size_t before = movesMade();
             if (!dealer().cards(myChair()).hasWon()) makeMove();
@@ -136,6 +137,7 @@ protected:
     }
 
     bool checksWaits = false;
+    std::function<void(int move)> beforeEachMove;
 
     /// Sits down, swaps the three that the table suggests, gives up the shortest suit and plays to the end.
     void playInTheSwapRoom();
@@ -539,7 +541,7 @@ ScreenLayout xzddLayout() {
                    {"GameResoult2", "settlement"},
                    {"PrivateEndPlane", "totals"}},
         .allowed = {},
-        .modal = {"settlement", "totals"},
+        .modal = {"settlement", "totals", "master panel"},
         .overModal = {},
     };
     return layout;
@@ -563,10 +565,18 @@ private:
 };
 
 TEST_F(XZDDLayoutTest, InEveryPhaseOfAHandNothingMeets) {
-    sitDown(kSwapRoomIndex);
+    client.signIn();
+    me().userRight = kMasterRight;
+    client.joinRoom(roomNumber(kSwapRoomIndex));
     client.run("wait ExchangeCardNode");
     settle();
     expectNothingMeets("swap");
+    client.run("tap Button_Master");
+    client.run("wait GameMaterPlane");
+    settle();
+    expectNothingMeets("master panel during the swap");
+    client.run("tap Button_MasterClose");
+    settle();
 
     client.run("tap XZDDButton_OkChoice");
     client.run("wait XZDDButton_QueWan 20");
@@ -587,7 +597,10 @@ TEST_F(XZDDLayoutTest, InEveryPhaseOfAHandNothingMeets) {
     table.setCurrentPlayer(myChair(), 0, 0);
     WidgetFun::setVisible(&table, "SelfActionNode", false);
 
+    // Play goes on after a win, with the wins beside their seats.
+    beforeEachMove = [&](int move) { expectNothingMeets("move " + std::to_string(move)); };
     playTheHand();
+    expectNothingMeets("hand's end");
     client.run("tap XZDD_Button_ResultDetail");
     client.run("wait GameResoult2");
     settle();
