@@ -75,9 +75,9 @@ private:
 TEST_F(BrelLayoutTest, DuringAHandNothingMeets) {
     dealt();
     // The heads make way for the tiles as they are dealt.
-    for (int frame = 1; frame <= 40; frame += 3) {
-        client.run("frames 3");
+    for (int frame = 0; frame <= 40; frame += 2) {
         expectNothingMeets("deal, frame " + std::to_string(frame));
+        client.run("frames 2");
     }
     offerAll();
     expectNothingMeets("offer");

@@ -94,8 +94,10 @@ std::vector<std::string> overlapsOn(const WidgetTree& screen, const ScreenLayout
     }
 
     std::vector<std::string> faults;
+    // Wholly off the screen, as a banner waiting above it, a box shows nothing; partly off, it is cut.
     for (const DrawnBox& box : drawn) {
-        if (!inside(box.box, layout.screen)) faults.push_back(describe(box) + " (" + box.group + ") leaves the screen");
+        if (meet(box.box, layout.screen) && !inside(box.box, layout.screen))
+            faults.push_back(describe(box) + " (" + box.group + ") is cut by the screen's edge");
     }
     std::map<std::pair<std::string, std::string>, std::pair<int, std::string>> pairs;
     for (std::size_t i = 0; i < drawn.size(); ++i) {

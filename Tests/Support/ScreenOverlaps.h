@@ -1,6 +1,6 @@
 // What covers what on a screen, read from the boxes of the driver's tree: what a player sees. Each box that shows an
 // image or a text belongs to the group of the nearest widget upwards that the layout names (a hand, a head, the dial,
-// a panel...); boxes of different groups must not meet, and no grouped box may leave the screen.
+// a panel...); boxes of different groups must not meet, and the screen's edge may cut no grouped box.
 //
 //     const ScreenLayout table{.groups = {{"Player0:CardNode1", "hand 0"}, {"TimeNode", "dial"}}};
 //     EXPECT_THAT(overlapsOn(client.tree(), table), IsEmpty());
@@ -40,5 +40,5 @@ struct ScreenLayout {
 };
 
 /// One line for each pair of groups that meet (naming both widgets and their boxes, for the first few boxes) and for
-/// each box that leaves the screen. Empty when the screen is sound.
+/// each box that the screen's edge cuts. Empty when the screen is sound.
 std::vector<std::string> overlapsOn(const WidgetTree& screen, const ScreenLayout& layout);
