@@ -539,10 +539,11 @@ ScreenLayout xzddLayout() {
                    {"TalkButtons", "talk buttons"},
                    {"GameResoult1", "hand's end banner"},
                    {"GameResoult2", "settlement"},
+                   {"TopNoticeMsgBack", "top banner"},
                    {"PrivateEndPlane", "totals"}},
         .allowed = {},
         .modal = {"settlement", "totals", "master panel"},
-        .overModal = {},
+        .overModal = {"top banner"},
     };
     return layout;
 }
