@@ -30,8 +30,8 @@ ScreenLayout brelLayout() {
                    {"PrivateEndPlane", "totals"},
                    {"PrivateDismissPlane", "dismiss vote"}},
         .allowed = {},
-        .modal = {"settlement", "totals", "dismiss vote"},
-        .overModal = {},
+        .shades = {"PopupShade"},
+        .overShades = {},
     };
     return layout;
 }

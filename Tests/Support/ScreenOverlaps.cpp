@@ -23,8 +23,22 @@ bool matches(const ScreenGroup& rule, const WidgetTree& node, const std::vector<
            std::ranges::find(above, outer) != above.end();
 }
 
+bool contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::ranges::find(names, name) != names.end();
+}
+
+bool inside(const engine::Rect& box, const engine::Rect& screen) {
+    return box.left() >= screen.left() && box.right() <= screen.right() && box.bottom() >= screen.bottom() &&
+           box.top() <= screen.top();
+}
+
+struct Screen {
+    std::vector<DrawnBox> drawn;
+    std::vector<std::string> shaded; ///< The groups of panels that lie over a shade.
+};
+
 void collect(const WidgetTree& node, const ScreenLayout& layout, std::vector<std::string_view>& above,
-             DrawnBox inherited, std::vector<DrawnBox>& drawn) {
+             DrawnBox inherited, Screen& screen) {
     const auto rule =
         std::ranges::find_if(layout.groups, [&](const ScreenGroup& r) { return matches(r, node, above); });
     if (rule != layout.groups.end()) {
@@ -35,25 +49,18 @@ void collect(const WidgetTree& node, const ScreenLayout& layout, std::vector<std
     }
     const bool shows = !node.image.empty() || !node.text.empty();
     if (shows && !inherited.group.empty() && node.box.size.width > 0 && node.box.size.height > 0)
-        drawn.push_back({inherited.widget, inherited.group, node.box});
+        screen.drawn.push_back({inherited.widget, inherited.group, node.box});
+    if (contains(layout.shades, node.name) && !inherited.group.empty() && inside(layout.screen, node.box))
+        screen.shaded.push_back(inherited.group);
     above.push_back(node.name);
     for (const WidgetTree& child : node.children)
-        collect(child, layout, above, inherited, drawn);
+        collect(child, layout, above, inherited, screen);
     above.pop_back();
 }
 
 bool meet(const engine::Rect& a, const engine::Rect& b) {
     return std::min(a.right(), b.right()) > std::max(a.left(), b.left()) &&
            std::min(a.top(), b.top()) > std::max(a.bottom(), b.bottom());
-}
-
-bool inside(const engine::Rect& box, const engine::Rect& screen) {
-    return box.left() >= screen.left() && box.right() <= screen.right() && box.bottom() >= screen.bottom() &&
-           box.top() <= screen.top();
-}
-
-bool contains(const std::vector<std::string>& names, const std::string& name) {
-    return std::ranges::find(names, name) != names.end();
 }
 
 bool allowed(const ScreenLayout& layout, const std::string& a, const std::string& b) {
@@ -74,22 +81,21 @@ std::string describe(const DrawnBox& drawn) {
 ScreenLayout& ScreenLayout::operator+=(const ScreenLayout& more) {
     groups.insert(groups.end(), more.groups.begin(), more.groups.end());
     allowed.insert(allowed.end(), more.allowed.begin(), more.allowed.end());
-    modal.insert(modal.end(), more.modal.begin(), more.modal.end());
-    overModal.insert(overModal.end(), more.overModal.begin(), more.overModal.end());
+    shades.insert(shades.end(), more.shades.begin(), more.shades.end());
+    overShades.insert(overShades.end(), more.overShades.begin(), more.overShades.end());
     return *this;
 }
 
 std::vector<std::string> overlapsOn(const WidgetTree& screen, const ScreenLayout& layout) {
-    std::vector<DrawnBox> drawn;
+    Screen seen;
     std::vector<std::string_view> above;
-    collect(screen, layout, above, {}, drawn);
+    collect(screen, layout, above, {}, seen);
+    std::vector<DrawnBox>& drawn = seen.drawn;
 
     // Behind an open panel's shade nothing else counts.
-    const bool panelOpen =
-        std::ranges::any_of(drawn, [&](const DrawnBox& box) { return contains(layout.modal, box.group); });
-    if (panelOpen) {
+    if (!seen.shaded.empty()) {
         std::erase_if(drawn, [&](const DrawnBox& box) {
-            return !contains(layout.modal, box.group) && !contains(layout.overModal, box.group);
+            return !contains(seen.shaded, box.group) && !contains(layout.overShades, box.group);
         });
     }
 

@@ -28,11 +28,10 @@ struct AllowedOverlap {
 struct ScreenLayout {
     std::vector<ScreenGroup> groups;
     std::vector<AllowedOverlap> allowed;
-    /// Panels over a shade: while one shows, what lies outside the open panels is behind the shade, and only
-    /// what the layout names in front of them counts besides.
-    std::vector<std::string> modal;
-    /// Groups drawn in front of a modal panel's shade.
-    std::vector<std::string> overModal;
+    /// Widgets that darken the whole screen behind the panel that holds them. While such a panel shows, what lies
+    /// outside the shaded panels is behind a shade and does not count, except the groups named in front of them.
+    std::vector<std::string> shades;
+    std::vector<std::string> overShades;
     engine::Rect screen{{0, 0}, {1280, 720}};
 
     /// Both layouts' groups and pairs together.

@@ -542,8 +542,8 @@ ScreenLayout xzddLayout() {
                    {"TopNoticeMsgBack", "top banner"},
                    {"PrivateEndPlane", "totals"}},
         .allowed = {},
-        .modal = {"settlement", "totals", "master panel"},
-        .overModal = {"top banner"},
+        .shades = {"PopupShade", "MasterShade"},
+        .overShades = {"top banner"},
     };
     return layout;
 }
