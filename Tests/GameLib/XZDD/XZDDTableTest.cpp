@@ -608,4 +608,33 @@ TEST_F(XZDDLayoutTest, InEveryPhaseOfAHandNothingMeets) {
     expectNothingMeets("settlement");
 }
 
+TEST_F(XZDDLayoutTest, AtTheTotalsAndInAReplayNothingMeets) {
+    sitDown(kWildCardRoomIndex);
+    ASSERT_TRUE(client.runUntil([&] { return dealer().phase() == Phase::Turn; }));
+    settle();
+    XZDDGameScence& table = *YubSingleton<XZDDGameScence>::Instance();
+    CMD_GF_Private_End_Info totals;
+    totals.lPlayerWinLose = {6, -2, -2, -2};
+    totals.cbCounters.assign(MAX_PLAYER * PRIVATE_COUNTERS_PER_CHAIR, 1);
+    table.OnSocketSubPrivateEnd(&totals);
+    client.run("wait PrivateEndPlane");
+    settle();
+    expectNothingMeets("totals");
+
+    FakeTable bots;
+    bots.bots.fill(true);
+    bots.ruleMask = standin::xzdd::kSwapRoom;
+    XZDDDealer dealt(bots);
+    dealt.startHand();
+    while (bots.runNextTimer()) {
+    }
+    table.EnterScence();
+    ASSERT_TRUE(table.StartRecord(bots.results.back().replay));
+    for (int step = 0; step < 400 && client.text("GameRecordPercentTxt") != "100%"; ++step) {
+        client.run("frames 125");
+        if (step % 10 == 0) expectNothingMeets("replay, step " + std::to_string(step));
+    }
+    expectNothingMeets("replay's end");
+}
+
 } // namespace
