@@ -36,10 +36,13 @@ ScreenLayout brelLayout() {
     return layout;
 }
 
-/// Every offer at once, on a card that can be chowed two ways.
-constexpr DWORD kEveryOffer =
-    BrelMJ_ACTION_LEFT | BrelMJ_ACTION_CENTER | BrelMJ_ACTION_PENG | BrelMJ_ACTION_GANG | BrelMJ_ACTION_HU;
+constexpr DWORD kEveryOtherOffer = BrelMJ_ACTION_PENG | BrelMJ_ACTION_GANG | BrelMJ_ACTION_HU;
+/// A card that can be chowed in two runs or three.
 constexpr BYTE kOfferedCard = 0x14;
+constexpr std::pair<DWORD, std::string_view> kChows[] = {
+    {BrelMJ_ACTION_LEFT | BrelMJ_ACTION_CENTER, "two runs"},
+    {BrelMJ_ACTION_LEFT | BrelMJ_ACTION_CENTER | BrelMJ_ACTION_RIGHT, "three runs"},
+};
 
 class BrelLayoutTest : public ClientTest {
 protected:
@@ -60,10 +63,17 @@ protected:
         ASSERT_TRUE(client.runUntil([&] { return brelDealer(myRoom()).isPlaying(); }));
     }
 
-    void offerAll() {
-        const CMD_S_OperateNotify offer{{}, kEveryOffer, kOfferedCard};
-        BrelMJGameScence::Instance()->OnEventGameMessage(SUB_S_OPERATE_NOTIFY, &offer, sizeof offer);
-        client.run("frames 30");
+    /// Every offer at once, and then the choice of the chow's run.
+    void expectOffersClear(const std::string& where) {
+        for (const auto& [chows, runs] : kChows) {
+            const CMD_S_OperateNotify offer{{}, chows | kEveryOtherOffer, kOfferedCard};
+            BrelMJGameScence::Instance()->OnEventGameMessage(SUB_S_OPERATE_NOTIFY, &offer, sizeof offer);
+            client.run("frames 30");
+            expectNothingMeets("offer" + where);
+            client.run("tap BrelMJButton_ChiAction");
+            client.run("frames 30");
+            expectNothingMeets("chow choice of " + std::string(runs) + where);
+        }
     }
 
     BrelByTouch player{client, [this]() -> standin::BrelDealer& { return brelDealer(myRoom()); }};
@@ -79,22 +89,14 @@ TEST_F(BrelLayoutTest, DuringAHandNothingMeets) {
         expectNothingMeets("deal, frame " + std::to_string(frame));
         client.run("frames 2");
     }
-    offerAll();
-    expectNothingMeets("offer");
-    client.run("tap BrelMJButton_ChiAction");
-    client.run("frames 30");
-    expectNothingMeets("chow choice");
+    expectOffersClear("");
 }
 
 TEST_F(BrelLayoutTest, AtTheFullestTableNothingMeets) {
     dealt();
     showFullestTable();
     expectNothingMeets("fullest table");
-    offerAll();
-    expectNothingMeets("offer at the fullest table");
-    client.run("tap BrelMJButton_ChiAction");
-    client.run("frames 30");
-    expectNothingMeets("chow choice at the fullest table");
+    expectOffersClear(" at the fullest table");
 }
 
 TEST_F(BrelLayoutTest, AtAHandsEndAndInTheTotalsNothingMeets) {
