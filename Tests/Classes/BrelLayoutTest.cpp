@@ -8,11 +8,7 @@
 #include "Tests/Support/Client/TableLayout.h"
 #include "Tests/Support/Net/StackedWall.h"
 
-#include <gmock/gmock.h>
-
 namespace {
-
-using testing::IsEmpty;
 
 ScreenLayout brelLayout() {
     ScreenLayout layout = tableSeatsLayout();
@@ -48,15 +44,7 @@ class BrelLayoutTest : public ClientTest {
 protected:
     BrelLayoutTest() { client.signIn(); }
 
-    void expectNothingMeets(const std::string& phase) {
-        EXPECT_THAT(overlapsOn(client.tree(), m_layout), IsEmpty()) << phase;
-        if (const char* shots = std::getenv("LAYOUT_SHOTS")) {
-            std::string file = phase;
-            std::ranges::replace(file, ' ', '-');
-            std::ranges::replace(file, ',', '-');
-            client.run("shot " + std::string(shots) + "/brel-" + file + ".png");
-        }
-    }
+    void expectNothingMeets(const std::string& phase) { ::expectNothingMeets(client, m_layout, "brel", phase); }
 
     void dealt() {
         client.createRoom(0, 1);

@@ -553,14 +553,7 @@ ScreenLayout xzddLayout() {
 /// what they belong to, do not meet.
 class XZDDLayoutTest : public XZDDTableTest {
 protected:
-    void expectNothingMeets(const std::string& phase) {
-        EXPECT_THAT(overlapsOn(client.tree(), m_layout), testing::IsEmpty()) << phase;
-        if (const char* shots = std::getenv("LAYOUT_SHOTS")) {
-            std::string file = phase;
-            std::ranges::replace(file, ' ', '-');
-            client.run("shot " + std::string(shots) + "/xzdd-" + file + ".png");
-        }
-    }
+    void expectNothingMeets(const std::string& phase) { ::expectNothingMeets(client, m_layout, "xzdd", phase); }
 
 private:
     ScreenLayout m_layout = xzddLayout();

@@ -1,5 +1,10 @@
 #include "Tests/Support/Client/TableLayout.h"
 
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstdlib>
+
 ScreenLayout tableSeatsLayout() {
     ScreenLayout layout;
     for (int view = 0; view < 4; ++view) {
@@ -15,4 +20,15 @@ ScreenLayout tableSeatsLayout() {
     // The dice roll where the dial will stand, before it shows.
     layout.allowed.push_back({"dial", "dice", "the dice are thrown before the dial shows, in its place"});
     return layout;
+}
+
+void expectNothingMeets(SteeredClient& client, const ScreenLayout& layout, std::string_view table,
+                        const std::string& phase) {
+    EXPECT_THAT(overlapsOn(client.tree(), layout), testing::IsEmpty()) << phase;
+    if (const char* shots = std::getenv("LAYOUT_SHOTS")) {
+        std::string file = phase;
+        std::ranges::replace_if(
+            file, [](char c) { return c == ' ' || c == ',' || c == '\''; }, '-');
+        client.run("shot " + std::string(shots) + "/" + std::string(table) + "-" + file + ".png");
+    }
 }
