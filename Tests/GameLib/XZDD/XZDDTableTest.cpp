@@ -574,6 +574,9 @@ TEST_F(XZDDLayoutTest, InEveryPhaseOfAHandNothingMeets) {
     settle();
 
     client.run("tap XZDDButton_OkChoice");
+    client.run("wait SaiZiNode");
+    client.run("frames 10");
+    expectNothingMeets("dice of the swap");
     client.run("wait XZDDButton_QueWan 20");
     settle();
     expectNothingMeets("suit choice");

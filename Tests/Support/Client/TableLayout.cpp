@@ -17,8 +17,6 @@ ScreenLayout tableSeatsLayout() {
         layout.groups.push_back({seat + ":TingNode", "hints" + suffix});
     }
     layout.groups.insert(layout.groups.end(), {{"TimeNode", "dial"}, {"SaiZiNode", "dice"}, {"LastCardNode", "wall"}});
-    // The dice roll where the dial will stand, before it shows.
-    layout.allowed.push_back({"dial", "dice", "the dice are thrown before the dial shows, in its place"});
     return layout;
 }
 
