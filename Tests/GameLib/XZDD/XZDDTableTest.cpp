@@ -10,7 +10,9 @@
 #include "StandIn/XZDD/XZDDDealer.h"
 #include "Tests/Drive/WidgetQuery.h"
 #include "Tests/Support/Client/ClientTest.h"
+#include "Tests/Support/Client/FullestTable.h"
 #include "Tests/Support/Client/Replays.h"
+#include "Tests/Support/Client/TableLayout.h"
 #include "Tests/Support/Client/TableTiles.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/Net/FakeTable.h"
@@ -123,6 +125,7 @@ protected:
             settle();
             if (!awaitsMe()) continue;
             ASSERT_EQ(TableTiles::onScreen(), dealersTiles()) << "before move " << moves;
+            if (beforeEachMove) beforeEachMove(moves);
             // Once the person has won, the table plays for them.
             const std::size_t before = movesMade();
             if (!dealer().cards(myChair()).hasWon()) makeMove();
@@ -138,6 +141,7 @@ protected:
     }
 
     bool checksWaits = false;
+    std::function<void(int move)> beforeEachMove;
     int handsPlayed = 0;
 
     /// Makes the person's moves by hand, from hand to hand of the wild-card room, until the dealer awaits them in that
@@ -634,6 +638,154 @@ TEST_F(XZDDMasterTest, TheRightOpensTheHandsAndTheWallAndChoosesTheNextCard) {
     settle();
     EXPECT_FALSE(client.shows("GameMaterPlane"));
     EXPECT_EQ(openHands(), 0);
+}
+
+ScreenLayout xzddLayout() {
+    ScreenLayout layout = tableSeatsLayout();
+    for (int view = 0; view < 4; ++view) {
+        const std::string seat = "Player" + std::to_string(view);
+        const std::string suffix = " " + std::to_string(view);
+        layout.groups.push_back({seat + ":CardNodeHu", "wins" + suffix});
+        layout.groups.push_back({seat + ":QueIcon_Img", "head" + suffix});
+        layout.groups.push_back({seat + ":XuanQueNode", view == 0 ? "suit choice" : "head" + suffix});
+    }
+    layout += {
+        .groups = {{"SelfActionNode", "offer buttons"},
+                   {"HuRays", ""},
+                   {"FreeStateNode", "ready button"},
+                   {"ExchangeCardNode", "swap bar"},
+                   {"XZDDWildMark", "wild mark"},
+                   {"MenuNode", "exit button"},
+                   {"Button_Master", "master button"},
+                   {"XZDDButton_Set", "settings button"},
+                   {"GameMaterPlane", "master panel"},
+                   {"PrivateInfo", "room bar"},
+                   {"TalkButtons", "talk buttons"},
+                   {"GameResoult1", "hand's end banner"},
+                   {"GameResoult2", "settlement"},
+                   {"TopNoticeMsgBack", "top banner"},
+                   {"PrivateEndPlane", "totals"}},
+        .allowed = {},
+        .shades = {"PopupShade", "MasterShade"},
+        .overShades = {"top banner"},
+    };
+    return layout;
+}
+
+/// Nothing on the XZDD table covers anything else, in any phase of a hand: the boxes of the driver's tree, grouped by
+/// what they belong to, do not meet.
+class XZDDLayoutTest : public XZDDTableTest {
+protected:
+    void expectNothingMeets(const std::string& phase) { ::expectNothingMeets(client, m_layout, "xzdd", phase); }
+
+private:
+    ScreenLayout m_layout = xzddLayout();
+};
+
+TEST_F(XZDDLayoutTest, InEveryPhaseOfAHandNothingMeets) {
+    client.signIn();
+    me().userRight = kMasterRight;
+    client.joinRoom(roomNumber(kSwapRoomIndex));
+    client.run("wait ExchangeCardNode");
+    settle();
+    expectNothingMeets("swap");
+    client.run("tap Button_Master");
+    client.run("wait GameMaterPlane");
+    settle();
+    expectNothingMeets("master panel during the swap");
+    client.run("tap Button_MasterClose");
+    settle();
+
+    client.run("tap XZDDButton_OkChoice");
+    client.run("wait SaiZiNode");
+    client.run("frames 10");
+    expectNothingMeets("dice of the swap");
+    client.run("wait XZDDButton_QueWan 20");
+    settle();
+    expectNothingMeets("suit choice");
+    const BYTE suit = standin::xzdd::shortestSuit(dealer().cards(myChair()));
+    client.run(std::string("tap ") + (suit == CARD_COLOR_WAN    ? "XZDDButton_QueWan"
+                                      : suit == CARD_COLOR_TONG ? "XZDDButton_QueTong"
+                                                                : "XZDDButton_QueTiao"));
+    ASSERT_TRUE(client.runUntil([&] { return dealer().phase() == Phase::Turn && awaitsMe(); }));
+    settle();
+    expectNothingMeets("turn");
+    XZDDGameScence& table = *YubSingleton<XZDDGameScence>::Instance();
+    table.setCurrentPlayer(myChair(), XZDD_ACTION_PENG | XZDD_ACTION_GANG | XZDD_ANY_HU, 0x05);
+    settle();
+    expectNothingMeets("offer");
+    EXPECT_THAT(client.tree("XZDDButton_PengAction").images(), testing::Contains(testing::EndsWith("/15.png")));
+    table.setCurrentPlayer(myChair(), 0, 0);
+    WidgetFun::setVisible(&table, "SelfActionNode", false);
+
+    // Play goes on after a win, with the wins beside their seats.
+    beforeEachMove = [&](int move) { expectNothingMeets("move " + std::to_string(move)); };
+    playTheHand();
+    expectNothingMeets("hand's end");
+    client.run("tap XZDD_Button_ResultDetail");
+    client.run("wait GameResoult2");
+    settle();
+    expectNothingMeets("settlement");
+}
+
+/// As the Brel table's: four kongs and 25 discards at each seat, the person about to discard.
+TEST_F(XZDDLayoutTest, AtTheFullestTableNothingMeets) {
+    sitDown(kWildCardRoomIndex);
+    ASSERT_TRUE(client.runUntil([&] { return dealer().phase() == Phase::Turn; }));
+    settle();
+    XZDD_CMD_S_StatusPlay play{};
+    play.wBankerUser = myChair();
+    play.wCurrentUser = myChair();
+    play.cbLeftCardCount = 20;
+    play.wOutCardUser = static_cast<WORD>((myChair() + 1) % MAX_PLAYER);
+    for (int chair = 0; chair < MAX_PLAYER; ++chair) {
+        play.cbDiscardCount[chair] = kDiscardsAtTheFullest;
+        for (int i = 0; i < kDiscardsAtTheFullest; ++i)
+            play.cbDiscardCard[chair][i] = mahjong::cardOf((chair * 7 + i) % 27);
+        play.cbWeaveCount[chair] = kKongsAtTheFullest;
+        for (int meld = 0; meld < kKongsAtTheFullest; ++meld) {
+            const BYTE card = mahjong::cardOf(chair * kKongsAtTheFullest + meld + 9);
+            play.WeaveItemArray[chair][meld] = {XZDD_ACTION_GANG, card, static_cast<BYTE>(meld == 0 ? 0 : 1), 0,
+                                                static_cast<WORD>(meld == 0 ? chair : (chair + 1) % MAX_PLAYER)};
+        }
+        play.cbQueColor[chair] = CARD_COLOR_TIAO;
+    }
+    play.cbOutCardData = play.cbDiscardCard[play.wOutCardUser][kDiscardsAtTheFullest - 1];
+    play.cbCardCount = 2;
+    play.cbCardData[0] = mahjong::cardOf(0);
+    play.cbCardData[1] = mahjong::cardOf(8);
+    YubSingleton<XZDDGameScence>::Instance()->OnEventSceneMessage(XZDD_GS_PLAY, false, &play, sizeof play);
+    settle();
+    expectNothingMeets("fullest table");
+}
+
+TEST_F(XZDDLayoutTest, AtTheTotalsAndInAReplayNothingMeets) {
+    sitDown(kWildCardRoomIndex);
+    ASSERT_TRUE(client.runUntil([&] { return dealer().phase() == Phase::Turn; }));
+    settle();
+    XZDDGameScence& table = *YubSingleton<XZDDGameScence>::Instance();
+    CMD_GF_Private_End_Info totals;
+    totals.lPlayerWinLose = {6, -2, -2, -2};
+    totals.cbCounters.assign(MAX_PLAYER * PRIVATE_COUNTERS_PER_CHAIR, 1);
+    table.OnSocketSubPrivateEnd(&totals);
+    client.run("wait PrivateEndPlane");
+    settle();
+    expectNothingMeets("totals");
+
+    FakeTable bots;
+    bots.bots.fill(true);
+    bots.ruleMask = standin::xzdd::kSwapRoom;
+    XZDDDealer dealt(bots);
+    dealt.startHand();
+    while (bots.runNextTimer()) {
+    }
+    table.EnterScence();
+    ASSERT_TRUE(table.StartRecord(bots.results.back().replay));
+    for (int step = 0; step < 400 && client.text("GameRecordPercentTxt") != "100%"; ++step) {
+        client.run("frames 125");
+        if (step % 10 == 0) expectNothingMeets("replay, step " + std::to_string(step));
+    }
+    expectNothingMeets("replay's end");
 }
 
 } // namespace

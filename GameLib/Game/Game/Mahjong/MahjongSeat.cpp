@@ -112,6 +112,9 @@ void MahjongSeat::showEmoticon(const std::string& file) {
 }
 
 void MahjongSeat::startGame() {
+    // The way from the head's place between hands to its place in play crosses the tiles just dealt, which show in
+    // this frame: it leaves at once, and its "Start" brings it up where it plays.
+    WidgetFun::setVisible(m_pSeatNode, "Head", false);
     WidgetFun::runWidgetAction(m_pSeatNode, "Head", "Start");
     WidgetFun::setVisible(m_pSeatNode, "ReadyState", false);
 }

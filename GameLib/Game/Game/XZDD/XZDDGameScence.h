@@ -147,7 +147,7 @@ private:
     // Answers
 
     void initButton();
-    void showActionRow(int actionMask);
+    void showActionRow(int actionMask, int card);
     void sendOperation(BYTE code, BYTE card);
     void sendDiscard(BYTE card);
     void chooseMissingSuit(BYTE colour);

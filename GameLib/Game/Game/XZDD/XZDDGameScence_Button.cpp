@@ -1,4 +1,5 @@
 // Whose turn it is, what the local player is offered, and the answers, by hand or by themselves.
+#include "GameLib/Game/Game/Mahjong/CardNodes.h"
 #include "GameLib/Game/Game/XZDD/XZDDGameScence.h"
 #include "GameLib/Game/Script/SoundFun.h"
 #include "GameLib/Game/Script/utility.h"
@@ -22,9 +23,8 @@ struct ActionButton {
 constexpr ActionButton kActionButtons[] = {{"XZDDButton_HuAction", XZDD_ANY_HU},
                                            {"XZDDButton_GangAction", XZDD_ACTION_GANG},
                                            {"XZDDButton_PengAction", XZDD_ACTION_PENG}};
-/// By the number of buttons on offer.
-constexpr float kRowStart[] = {0, -140, -200, -300};
-constexpr float kRowStep = 280;
+/// From one button of the row to the next; the pass button stands at the row's origin.
+constexpr float kRowStep = 124;
 
 } // namespace
 
@@ -70,23 +70,27 @@ void XZDDGameScence::setCurrentPlayer(int chair, int actionMask, int actionCard)
     hideTurnPointers();
     if (actionMask == 0) return showTurnPointer(*seat);
     if (!seat->isLocal()) return;
-    showActionRow(actionMask);
+    showActionRow(actionMask, actionCard);
     setNotifiedCard(actionCard);
 }
 
-void XZDDGameScence::showActionRow(int actionMask) {
+void XZDDGameScence::showActionRow(int actionMask, int card) {
     const auto offered = [=](const ActionButton& button) { return (actionMask & button.offeredBy) != 0; };
     Node* row = widget("SelfActionNode");
     WidgetFun::setVisible(row, true);
 
-    float x = kRowStart[std::ranges::count_if(kActionButtons, offered)];
+    const std::string prefix = WidgetFun::getWidgetUserInfo(row, "ImagicFront");
+    float x = -kRowStep * static_cast<float>(std::ranges::count_if(kActionButtons, offered));
     for (const ActionButton& button : kActionButtons) {
         WidgetFun::setVisible(row, button.name, offered(button));
         if (!offered(button)) continue;
         WidgetFun::setPos(row, button.name, {x, 0});
         x += kRowStep;
+        // The card that the offer is about, as on the other table's buttons.
+        Node* face = WidgetFun::getChildWidget(row, std::string(button.name) + "_Card");
+        if (face && card != 0) WidgetFun::setButtonImagic(face, mahjong::cardImage(prefix, card), true);
     }
-    WidgetFun::setPos(row, "XZDDButton_GuoAction", {x, 0});
+    WidgetFun::setPos(row, "XZDDButton_GuoAction", {0, 0});
 }
 
 void XZDDGameScence::showClock(int seconds, bool show) {

@@ -50,7 +50,9 @@ void XZDDGameScence::OnSubGameEnd(const void* data, WORD size) {
     if (!end) return;
 
     NoticeMsg::Instance()->ShowTopMsg(utility::toString(m_pLocal->GetChairID(), ":", end->lGameScore.size()));
-    WidgetFun::setVisible(this, "SelfActionNode", false);
+    // The banner takes the place of the turn's dial and the wall's count, the ready button that of the hints: none
+    // of them has anything more to tell.
+    setWidgetsVisible(this, {"SelfActionNode", "TimeNode", "LastCardNode", "TingNode"}, false);
     setWidgetsVisible(this, {"FreeStateNode", "GameResoult1"}, true);
     offerReady(true);
 
