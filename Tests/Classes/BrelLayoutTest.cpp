@@ -114,7 +114,7 @@ TEST_F(BrelLayoutTest, DuringAReplayNothingMeets) {
         record.kAction.push_back({mahjong::RECORD_OUT_CARD, 0, 0, 0, card});
     datastream stream;
     record.StreamValue(stream, true);
-    LumoGameManager::Instance()->StartXZDDRecord(stream);
+    LumoGameManager::Instance()->StartXZDDRecord(stream, BrelMJ_KIND_ID);
     client.run("wait GameRecordControlPlane");
     for (int step = 0; step < 3; ++step) {
         client.run("frames 150");
