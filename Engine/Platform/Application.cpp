@@ -29,7 +29,8 @@ void runFrames(Application& application) {
 
         const Clock::time_point now = Clock::now();
         director.advance(Seconds(now - std::exchange(previous, now)).count());
-        if (director.isAnimating()) director.drawFrame();
+        // A frame in which nothing changed is not drawn, and the loop sleeps until the next one.
+        if (director.isAnimating()) director.drawFrameIfNeeded();
 
         // Frames that are late are not made up for.
         const Seconds interval = director.isAnimating() ? Seconds(director.frameInterval()) : kIdleInterval;
