@@ -20,11 +20,11 @@ constexpr Seconds kIdleInterval{0.1F};
 
 Application* currentApplication = nullptr;
 
-void runFrames(Application& application) {
+void runFrames(Application& application, Clock::time_point end = Clock::time_point::max()) {
     Director& director = Director::instance();
     Clock::time_point previous = Clock::now();
     Clock::time_point due = previous;
-    while (!director.hasEnded()) {
+    while (!director.hasEnded() && previous < end) {
         dispatchWindowEvents(application);
 
         const Clock::time_point now = Clock::now();
@@ -64,6 +64,10 @@ int Application::run() {
     Audio::instance().closeDevice();
     Director::instance().setGLView(nullptr);
     return EXIT_SUCCESS;
+}
+
+void Application::runFor(std::chrono::duration<float> period) {
+    runFrames(*this, Clock::now() + std::chrono::duration_cast<Clock::duration>(period));
 }
 
 void Application::enterBackground() {
