@@ -32,8 +32,7 @@ void Director::drawStatistics(Renderer& renderer) const {
 }
 
 void Director::drawFrame() {
-    // What drawing itself changes, such as a label painted anew, is in this frame already; the next is drawn again
-    // all the same, which is the safer mistake.
+    // Taken before drawing, so that anything that changes while the frame is drawn is drawn again in the next.
     const bool needed = std::exchange(m_needsDrawing, false);
     if (!drawScene()) {
         m_needsDrawing = needed;
