@@ -15,6 +15,8 @@ struct TextureRegion {
     bool rotated = false; ///< Stored a quarter turn clockwise.
 
     static TextureRegion untrimmed(const Rect& rect) { return {rect, rect.size, {}, false}; }
+
+    friend bool operator==(const TextureRegion&, const TextureRegion&) = default;
 };
 
 class SpriteFrame : public RefCounted {

@@ -22,7 +22,7 @@ bool AtlasLabel::initWithCharacterMap(const std::string& text, const std::string
 }
 
 void AtlasLabel::setString(const std::string& text) {
-    m_text = text;
+    changeTo(m_text, text);
     setContentSize({itemSize().width * m_text.size(), itemSize().height});
 }
 

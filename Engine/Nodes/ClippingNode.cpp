@@ -15,7 +15,9 @@ void ClippingNode::setStencil(Node* stencil) {
     for (const Node* node = this; node; node = node->parent()) {
         if (!VERIFY(node != stencil, "a stencil cannot contain what it clips")) return;
     }
+    lend(stencil);
     m_stencil = stencil;
+    showChange();
 }
 
 void ClippingNode::drawSubtree(Renderer& renderer, const Transform& toWorld) {
@@ -28,10 +30,7 @@ void ClippingNode::drawSubtree(Renderer& renderer, const Transform& toWorld) {
 
 void ClippingNode::drawStencil(Renderer& renderer, const Transform& toWorld) {
     const Node* const holder = m_stencil->parent();
-    const bool wasVisible = m_stencil->isVisible();
-    m_stencil->setVisible(true);
-    m_stencil->render(renderer, holder ? holder->toWorldTransform() : toWorld);
-    m_stencil->setVisible(wasVisible);
+    m_stencil->renderEvenIfHidden(renderer, holder ? holder->toWorldTransform() : toWorld);
 }
 
 } // namespace engine

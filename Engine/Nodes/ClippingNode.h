@@ -16,11 +16,11 @@ public:
 
     /// Below 1, the stencil's pictures count only where their alpha is above this. At 1, as at first, they count whole.
     float alphaThreshold() const { return m_alphaThreshold; }
-    void setAlphaThreshold(float threshold) { m_alphaThreshold = threshold; }
+    void setAlphaThreshold(float threshold) { changeTo(m_alphaThreshold, threshold); }
 
     /// Whether the children show outside the stencil instead.
     bool isInverted() const { return m_inverted; }
-    void setInverted(bool inverted) { m_inverted = inverted; }
+    void setInverted(bool inverted) { changeTo(m_inverted, inverted); }
 
 protected:
     void drawSubtree(Renderer& renderer, const Transform& toWorld) override;

@@ -46,6 +46,7 @@ private:
         field = std::move(value);
         m_layout.reset();
         m_texture = nullptr;
+        showChange();
     }
 
     bool needsPainting(float density) const;

@@ -18,6 +18,8 @@ MotionStreak::MotionStreak(const Shape& shape, Texture* texture) : m_shape(shape
 }
 
 void MotionStreak::update(float dt) {
+    // A ribbon of two joints or more fades with every frame; a single joint shows nothing.
+    const bool wasShown = m_joints.size() > 1;
     for (Joint& joint : m_joints)
         joint.secondsLeft -= dt;
     std::erase_if(m_joints, [](const Joint& joint) { return !(joint.secondsLeft > 0); });
@@ -25,6 +27,7 @@ void MotionStreak::update(float dt) {
     const Point place = toWorldSpace({});
     if (m_joints.empty() || (place - m_joints.back().place).length() >= std::max(m_shape.minSegment, 1.0F))
         m_joints.push_back({place, m_shape.fadeSeconds});
+    if (wasShown || m_joints.size() > 1) showChange();
 }
 
 std::array<Vertex, 2> MotionStreak::edgesAt(std::size_t index) const {

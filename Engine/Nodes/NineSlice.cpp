@@ -64,6 +64,7 @@ bool NineSlice::setImage(const std::string& file) {
 }
 
 void NineSlice::setTexture(Texture* texture) {
+    if (m_texture != texture) showChange();
     m_texture = texture;
     if (texture && contentSize() == Size{}) setContentSize(texture->size());
 }

@@ -22,12 +22,12 @@ public:
 
     /// The part that stretches, in pixels from the picture's top left. An empty one means the middle third.
     Rect centreRect() const { return m_centre; }
-    void setCentreRect(const Rect& centre) { m_centre = centre; }
+    void setCentreRect(const Rect& centre) { changeTo(m_centre, centre); }
 
     bool isFlippedX() const { return m_flippedX; }
     bool isFlippedY() const { return m_flippedY; }
-    void setFlippedX(bool flipped) { m_flippedX = flipped; }
-    void setFlippedY(bool flipped) { m_flippedY = flipped; }
+    void setFlippedX(bool flipped) { changeTo(m_flippedX, flipped); }
+    void setFlippedY(bool flipped) { changeTo(m_flippedY, flipped); }
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;

@@ -34,20 +34,21 @@ ProgressTimer* ProgressTimer::create(Sprite* sprite) {
 }
 
 ProgressTimer::ProgressTimer(Sprite* sprite) : m_sprite(sprite) {
+    lend(sprite);
     setAnchor({0.5F, 0.5F});
     if (sprite) Node::setContentSize(sprite->contentSize());
 }
 
 void ProgressTimer::setPercentage(float percentage) {
-    m_percentage = percentage > 0 ? std::min(percentage, kFull) : 0;
+    changeTo(m_percentage, percentage > 0 ? std::min(percentage, kFull) : 0);
 }
 
 void ProgressTimer::setMidpoint(Point midpoint) {
-    m_midpoint = withinUnitSquare(midpoint);
+    changeTo(m_midpoint, withinUnitSquare(midpoint));
 }
 
 void ProgressTimer::setBarChangeRate(Point rate) {
-    m_barChangeRate = withinUnitSquare(rate);
+    changeTo(m_barChangeRate, withinUnitSquare(rate));
 }
 
 std::vector<Point> ProgressTimer::sector() const {

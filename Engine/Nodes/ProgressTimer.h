@@ -23,10 +23,10 @@ public:
     void setPercentage(float percentage);
 
     Type type() const { return m_type; }
-    void setType(Type type) { m_type = type; }
+    void setType(Type type) { changeTo(m_type, type); }
     /// Whether a sector sweeps anticlockwise.
     bool isReversed() const { return m_reversed; }
-    void setReversed(bool reversed) { m_reversed = reversed; }
+    void setReversed(bool reversed) { changeTo(m_reversed, reversed); }
     /// In fractions of the picture, from its bottom left.
     Point midpoint() const { return m_midpoint; }
     void setMidpoint(Point midpoint);

@@ -42,13 +42,14 @@ const std::string& Sprite::imageName() const {
 }
 
 void Sprite::setTexture(Texture* texture) {
+    if (m_texture != texture) showChange();
     m_texture = texture;
     m_frame = nullptr;
     setTextureRect({{}, texture ? texture->size() : Size{}});
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
-    m_region = TextureRegion::untrimmed(rect);
+    changeTo(m_region, TextureRegion::untrimmed(rect));
     setContentSize(rect.size);
 }
 
@@ -56,7 +57,7 @@ void Sprite::setFrame(SpriteFrame* frame) {
     if (!frame) return;
     setTexture(frame->texture());
     m_frame = frame;
-    m_region = frame->region();
+    changeTo(m_region, frame->region());
     setContentSize(m_region.fullSize);
 }
 

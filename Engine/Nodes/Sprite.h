@@ -37,14 +37,16 @@ public:
     /// Mirrors the picture, but not the children.
     bool isFlippedX() const { return m_flippedX; }
     bool isFlippedY() const { return m_flippedY; }
-    void setFlippedX(bool flipped) { m_flippedX = flipped; }
-    void setFlippedY(bool flipped) { m_flippedY = flipped; }
+    void setFlippedX(bool flipped) { changeTo(m_flippedX, flipped); }
+    void setFlippedY(bool flipped) { changeTo(m_flippedY, flipped); }
 
     /// Null for the engine's own shader. Setting one clears the uniforms, whose values belong to this sprite alone.
     ShaderProgram* shader() const { return m_shading.program; }
-    void setShader(ShaderProgram* program) { m_shading = {program, {}}; }
-    void setUniform(const std::string& name, Point value) { m_shading.uniforms[name] = value; }
-    void setUniform(const std::string& name, Texture* value) { m_shading.uniforms[name] = Strong<Texture>(value); }
+    void setShader(ShaderProgram* program) { changeTo(m_shading, {program, {}}); }
+    void setUniform(const std::string& name, Point value) { changeTo(m_shading.uniforms[name], Shading::Value(value)); }
+    void setUniform(const std::string& name, Texture* value) {
+        changeTo(m_shading.uniforms[name], Shading::Value(Strong<Texture>(value)));
+    }
     const Shading& shading() const { return m_shading; }
 
     bool hasPicture() const { return m_texture && m_region.fullSize.width > 0 && m_region.fullSize.height > 0; }

@@ -20,16 +20,17 @@ constexpr Seconds kIdleInterval{0.1F};
 
 Application* currentApplication = nullptr;
 
-void runFrames(Application& application) {
+void runFrames(Application& application, Clock::time_point end = Clock::time_point::max()) {
     Director& director = Director::instance();
     Clock::time_point previous = Clock::now();
     Clock::time_point due = previous;
-    while (!director.hasEnded()) {
+    while (!director.hasEnded() && previous < end) {
         dispatchWindowEvents(application);
 
         const Clock::time_point now = Clock::now();
         director.advance(Seconds(now - std::exchange(previous, now)).count());
-        if (director.isAnimating()) director.drawFrame();
+        // A frame in which nothing changed is not drawn, and the loop sleeps until the next one.
+        if (director.isAnimating()) director.drawFrameIfNeeded();
 
         // Frames that are late are not made up for.
         const Seconds interval = director.isAnimating() ? Seconds(director.frameInterval()) : kIdleInterval;
@@ -63,6 +64,10 @@ int Application::run() {
     Audio::instance().closeDevice();
     Director::instance().setGLView(nullptr);
     return EXIT_SUCCESS;
+}
+
+void Application::runFor(std::chrono::duration<float> period) {
+    runFrames(*this, Clock::now() + std::chrono::duration_cast<Clock::duration>(period));
 }
 
 void Application::enterBackground() {

@@ -3,6 +3,8 @@
 
 #include "Engine/Platform/GLView.h"
 
+#include <chrono>
+
 namespace engine {
 
 /// The program derives its delegate from this and makes one. The host then calls run(), or calls launch() and moves
@@ -27,6 +29,9 @@ public:
     /// Launches, then runs frames in real time, with sound, until the director ends, the window is closed or the
     /// process is asked to stop. Returns the exit status.
     int run();
+    /// After launch(), runs frames in real time as run() does, but without sound and for so long at most: for
+    /// measuring the client as a player runs it.
+    void runFor(std::chrono::duration<float> period);
 
     /// Each tells the delegate, unless the application is there already.
     void enterBackground();

@@ -5,6 +5,7 @@
 #include "Engine/Base/Numeric.h"
 #include "Engine/Graphics/SdlPointer.h"
 #include "Engine/Platform/Application.h"
+#include "Engine/Scene/Director.h"
 
 #include <algorithm>
 
@@ -181,6 +182,7 @@ void GLView::recreateContext() {
     if (!m_surface) return;
     m_surface->dropContext();
     if (m_surface->makeContext()) {
+        Director::instance().setNeedsDrawing();
         EventBus::instance().post(kRendererRecreatedEvent);
     } else {
         logError("Cannot make a new GL context: %s", SDL_GetError());

@@ -71,7 +71,10 @@ void onWindow(const SDL_WindowEvent& event, Application& application) {
     case SDL_WINDOWEVENT_MINIMIZED: return application.enterBackground();
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: return application.enterForeground();
+    case SDL_WINDOWEVENT_SHOWN: Director::instance().setNeedsDrawing(); return application.enterForeground();
+    // What was covered, or the new part of a larger window, holds no picture until a frame is shown.
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return Director::instance().setNeedsDrawing();
     default: return;
     }
 }

@@ -23,6 +23,7 @@ void Director::runScene(Scene* scene) {
     m_scene = scene;
     m_input.setRoot(scene);
     if (scene) scene->enterScene();
+    setNeedsDrawing();
 }
 
 void Director::advance(float dt) {

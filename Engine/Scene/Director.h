@@ -4,6 +4,7 @@
 #include "Engine/Input/InputDispatcher.h"
 #include "Engine/Scene/Layer.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,7 +32,10 @@ public:
     void setFrameInterval(float seconds) { m_frameInterval = seconds; }
 
     /// While the animation is stopped no time passes and nothing is drawn.
-    void startAnimation() { m_animating = true; }
+    void startAnimation() {
+        m_animating = true;
+        m_needsDrawing = true;
+    }
     void stopAnimation() { m_animating = false; }
     bool isAnimating() const { return m_animating; }
 
@@ -48,12 +52,21 @@ public:
     GLView* glView() const { return m_view.get(); }
     void setGLView(std::unique_ptr<GLView> view);
 
-    /// Whether the frame rate and the number of draw calls are shown in a corner.
+    /// Whether the frame rate and the number of draw calls are shown in a corner. They change every frame.
     bool showsStatistics() const { return m_showsStatistics; }
     void setShowsStatistics(bool shows) { m_showsStatistics = shows; }
 
+    /// Whether the next frame could look other than the last one shown. Whatever can change a pixel says so: a node,
+    /// the scene, the view, the window; only a frame that is shown clears it.
+    bool needsDrawing() const { return m_needsDrawing || m_showsStatistics; }
+    void setNeedsDrawing() { m_needsDrawing = true; }
+
     /// Draws the scene as it stands and shows it.
     void drawFrame();
+    /// As drawFrame(), but only when the frame needs drawing: a screen on which nothing moves costs no drawing.
+    void drawFrameIfNeeded();
+    /// How many frames have been shown.
+    std::uint64_t framesShown() const { return m_framesShown; }
     /// Draws the scene as it stands and reads it back; none without a view that can draw.
     std::optional<Image> snapshot();
     /// During the next frame saves a snapshot as PNG, under a full path or a name in the writable directory, and then
@@ -75,6 +88,8 @@ private:
     float m_frameInterval = 1.0F / 60;
     float m_frameTime = 0;
     int m_drawCalls = 0; ///< Of the last frame that was shown.
+    std::uint64_t m_framesShown = 0;
+    bool m_needsDrawing = true;
     bool m_animating = true;
     bool m_ended = false;
     bool m_showsStatistics = false;

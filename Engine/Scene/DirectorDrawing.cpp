@@ -6,11 +6,14 @@
 #include "Engine/Scene/Director.h"
 #include "Engine/Storage/Files.h"
 
+#include <utility>
+
 namespace engine {
 
 void Director::setGLView(std::unique_ptr<GLView> view) {
     m_view = std::move(view);
     if (m_view) m_windowSize = m_view->size();
+    setNeedsDrawing();
 }
 
 bool Director::drawScene() {
@@ -29,9 +32,19 @@ void Director::drawStatistics(Renderer& renderer) const {
 }
 
 void Director::drawFrame() {
-    if (!drawScene()) return;
+    // Taken before drawing, so that anything that changes while the frame is drawn is drawn again in the next.
+    const bool needed = std::exchange(m_needsDrawing, false);
+    if (!drawScene()) {
+        m_needsDrawing = needed;
+        return;
+    }
     m_drawCalls = m_view->renderer().statistics().drawCalls;
     m_view->present();
+    ++m_framesShown;
+}
+
+void Director::drawFrameIfNeeded() {
+    if (needsDrawing()) drawFrame();
 }
 
 std::optional<Image> Director::snapshot() {

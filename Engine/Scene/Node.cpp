@@ -3,6 +3,7 @@
 #include "Engine/Action/ActionRunner.h"
 #include "Engine/Base/Check.h"
 #include "Engine/Base/Scheduler.h"
+#include "Engine/Scene/Director.h"
 
 #include <algorithm>
 #include <limits>
@@ -50,6 +51,7 @@ void Node::adopt(Node* node, std::vector<Strong<Node>>& list) {
     list.emplace_back(node);
     node->m_parent = this;
     m_drawOrder.clear();
+    showChange();
     if (m_inScene) node->enterScene();
 }
 
@@ -72,6 +74,7 @@ void Node::detachFromParent() {
     const bool wasPart = std::exchange(m_isPart, false);
     std::erase(wasPart ? parent->m_parts : parent->m_children, this);
     parent->m_drawOrder.clear();
+    parent->showChange();
     if (!wasPart) parent->onChildrenChanged();
 }
 
@@ -81,7 +84,25 @@ void Node::removeAllChildren() {
 }
 
 void Node::setZOrder(int zOrder) {
-    if (std::exchange(m_zOrder, zOrder) != zOrder && m_parent) m_parent->m_drawOrder.clear();
+    if (std::exchange(m_zOrder, zOrder) == zOrder) return;
+    if (m_parent) m_parent->m_drawOrder.clear();
+    showChange();
+}
+
+bool Node::mayBeSeen() const {
+    for (const Node* node = this; node; node = node->m_parent) {
+        if (node->m_lent) return true;
+        if (!node->m_visible) return false;
+    }
+    return m_inScene;
+}
+
+void Node::lend(Node* node) {
+    if (node) node->m_lent = true;
+}
+
+void Node::showChange() const {
+    if (mayBeSeen()) Director::instance().setNeedsDrawing();
 }
 
 // A copy, because the callbacks that run while it is walked may change the tree.
@@ -133,6 +154,11 @@ Point Node::toNodeSpace(Point world) const {
     constexpr float kNowhere = std::numeric_limits<float>::quiet_NaN();
     const auto toNode = toWorldTransform().inverse();
     return toNode ? toNode->apply(world) : Point{kNowhere, kNowhere};
+}
+
+void Node::setVisible(bool visible) {
+    if (std::exchange(m_visible, visible) == visible) return;
+    if (m_lent || (m_parent ? m_parent->mayBeSeen() : m_inScene)) Director::instance().setNeedsDrawing();
 }
 
 bool Node::isShown() const {
@@ -199,7 +225,11 @@ Node::DrawOrder Node::drawOrder() {
 }
 
 void Node::render(Renderer& renderer, const Transform& parentToWorld) {
-    if (m_visible) drawSubtree(renderer, parentToWorld * toParentTransform());
+    if (m_visible) renderEvenIfHidden(renderer, parentToWorld);
+}
+
+void Node::renderEvenIfHidden(Renderer& renderer, const Transform& parentToWorld) {
+    drawSubtree(renderer, parentToWorld * toParentTransform());
 }
 
 void Node::drawSubtree(Renderer& renderer, const Transform& toWorld) {

@@ -57,18 +57,18 @@ public:
     // Place and size
 
     Point position() const { return m_position; }
-    void setPosition(Point position) { m_position = position; }
+    void setPosition(Point position) { changeTo(m_position, position); }
     Point anchor() const { return m_anchor; }
-    void setAnchor(Point anchor) { m_anchor = anchor; }
+    void setAnchor(Point anchor) { changeTo(m_anchor, anchor); }
     float scaleX() const { return m_scale.x; }
     float scaleY() const { return m_scale.y; }
-    void setScaleX(float scale) { m_scale.x = scale; }
-    void setScaleY(float scale) { m_scale.y = scale; }
-    void setScale(float scale) { m_scale = {scale, scale}; }
+    void setScaleX(float scale) { changeTo(m_scale.x, scale); }
+    void setScaleY(float scale) { changeTo(m_scale.y, scale); }
+    void setScale(float scale) { changeTo(m_scale, {scale, scale}); }
     float rotation() const { return m_rotation; }
-    void setRotation(float degreesClockwise) { m_rotation = degreesClockwise; }
+    void setRotation(float degreesClockwise) { changeTo(m_rotation, degreesClockwise); }
     virtual Size contentSize() const { return m_contentSize; }
-    virtual void setContentSize(Size size) { m_contentSize = size; }
+    virtual void setContentSize(Size size) { changeTo(m_contentSize, size); }
 
     Transform toParentTransform() const;
     Transform toWorldTransform() const;
@@ -83,17 +83,17 @@ public:
     // Look
 
     bool isVisible() const { return m_visible; }
-    void setVisible(bool visible) { m_visible = visible; }
+    void setVisible(bool visible);
     /// Whether the node and all its ancestors are visible.
     bool isShown() const;
 
     Rgb color() const { return m_color; }
-    void setColor(Rgb color) { m_color = color; }
+    void setColor(Rgb color) { changeTo(m_color, color); }
     std::uint8_t opacity() const { return m_opacity; }
-    void setOpacity(std::uint8_t opacity) { m_opacity = opacity; }
+    void setOpacity(std::uint8_t opacity) { changeTo(m_opacity, opacity); }
     /// Whether the children are tinted, or faded, along with this node. Both are off at first.
-    void setCascadesColor(bool cascades) { m_cascadesColor = cascades; }
-    void setCascadesOpacity(bool cascades) { m_cascadesOpacity = cascades; }
+    void setCascadesColor(bool cascades) { changeTo(m_cascadesColor, cascades); }
+    void setCascadesOpacity(bool cascades) { changeTo(m_cascadesOpacity, cascades); }
     /// The node's own value combined with what cascades down to it.
     Rgb displayedColor() const;
     std::uint8_t displayedOpacity() const;
@@ -122,11 +122,28 @@ public:
 
     /// Draws the subtree if this node is visible.
     void render(Renderer& renderer, const Transform& parentToWorld);
+    /// Draws the subtree whether this node is visible or not, as a stencil is drawn.
+    void renderEvenIfHidden(Renderer& renderer, const Transform& parentToWorld);
 
     /// False where the node clips its children away; they get no touches there.
     virtual bool showsChildrenAt(Point /*world*/) const { return true; }
 
 protected:
+    /// Says that what the node shows has changed, so that the next frame is drawn, unless the node cannot be seen:
+    /// hidden, under a hidden node or outside the scene. Every setter that can change a pixel calls it, here and in
+    /// the derived nodes.
+    void showChange() const;
+    /// For a node that draws another that is not its child, such as a stencil: that one's changes are shown even
+    /// while it is hidden or outside the scene.
+    static void lend(Node* node);
+    /// Sets a field that the node is drawn by, and shows the change if it is one.
+    template <class T>
+    void changeTo(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        showChange();
+    }
+
     /// Called once the node has joined the running scene, parents first, and before it leaves, children first.
     virtual void onEnter() {}
     virtual void onExit() {}
@@ -144,6 +161,9 @@ protected:
 
 private:
     friend class Director;
+
+    /// Whether a change of the node could be seen.
+    bool mayBeSeen() const;
 
     void adopt(Node* node, std::vector<Strong<Node>>& list);
     std::vector<Strong<Node>> partsAndChildren() const;
@@ -175,6 +195,7 @@ private:
     bool m_isPart = false;
     bool m_inScene = false;
     bool m_updatesEveryFrame = false;
+    bool m_lent = false; ///< Drawn by a node of which it is no child.
 };
 
 } // namespace engine

@@ -25,7 +25,7 @@ public:
 
     /// Whether what lies outside the panel is neither drawn nor touched.
     bool isClipping() const { return m_clipping; }
-    void setClipping(bool clipping) { m_clipping = clipping; }
+    void setClipping(bool clipping) { changeTo(m_clipping, clipping); }
 
     void setContentSize(Size size) override;
     bool showsChildrenAt(Point world) const override { return !m_clipping || containsWorldPoint(world); }

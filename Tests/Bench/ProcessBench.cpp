@@ -1,6 +1,6 @@
-// The client as a player starts it: how long it takes to show the login screen, and how much memory it holds at the
-// table. A bare window is the floor of both. The programs run in processes of their own, against the stand-in of this
-// one.
+// The client as a player starts it: how long it takes to show the login screen, how much memory it holds at the
+// table, and how much of the processor it takes while nothing moves on its screen. A bare window is the floor of the
+// first two. The programs run in processes of their own, against the stand-in of this one.
 #include "StandIn/ConfigWriter.h"
 #include "StandIn/Games.h"
 #include "StandIn/Servers.h"
@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace bench {
@@ -23,11 +24,14 @@ const ChildProcess::Environment kOffscreen{{"SDL_VIDEODRIVER", "offscreen"}, {"S
 
 /// The stand-in that the programs talk to. It runs while they are waited for.
 struct Servers {
-    Servers() { standin::writeConfig(servers.deployment(), config); }
+    explicit Servers(int humans = 1)
+        : servers({.seed = 1, .pace = {}, .humans = humans, .games = standin::allGames()}) {
+        standin::writeConfig(servers.deployment(), config);
+    }
 
     TempDirectory scratch;
     std::string config = scratch.path("config.json");
-    standin::Servers servers{{.seed = 1, .pace = {}, .games = standin::allGames()}};
+    standin::Servers servers;
 };
 
 Servers& processServers() {
@@ -35,35 +39,48 @@ Servers& processServers() {
     return servers;
 }
 
-/// The next line that the program writes, with the stand-in served meanwhile. Throws when there is none in time.
-std::string awaitLine(ChildProcess& program, std::chrono::seconds patience = ChildProcess::kPatience) {
-    const auto deadline = Clock::now() + patience;
-    while (Clock::now() < deadline) {
-        if (auto line = program.readLine(std::chrono::milliseconds(1))) return *line;
-        if (!program.isRunning()) break;
-        processServers().servers.loop().poll();
-    }
-    std::string log;
-    for (const std::string& line : program.logLines())
-        log += "\n    " + line;
-    throw std::runtime_error("the program did not answer, status " + std::to_string(program.finish()) + log);
+/// Where a second seat of every room is kept for a person, so that a table waits for another player.
+Servers& serversWithASecondPlayer() {
+    static Servers servers(2);
+    return servers;
 }
 
-void ask(ChildProcess& program, const std::string& command) {
-    program.writeLine(command);
+/// A client or a bare window, and the stand-in that it talks to.
+struct Program {
+    ChildProcess process;
+    Servers& servers;
+};
+
+/// The next line that the program writes, with the stand-in served meanwhile. Throws when there is none in time.
+std::string awaitLine(Program& program, std::chrono::seconds patience = ChildProcess::kPatience) {
+    const auto deadline = Clock::now() + patience;
+    while (Clock::now() < deadline) {
+        if (auto line = program.process.readLine(std::chrono::milliseconds(1))) return *line;
+        if (!program.process.isRunning()) break;
+        program.servers.servers.loop().poll();
+    }
+    std::string log;
+    for (const std::string& line : program.process.logLines())
+        log += "\n    " + line;
+    throw std::runtime_error("the program did not answer, status " + std::to_string(program.process.finish()) + log);
+}
+
+void ask(Program& program, const std::string& command) {
+    program.process.writeLine(command);
     if (const std::string answer = awaitLine(program); answer != "ok")
         throw std::runtime_error(command + ": " + answer);
 }
 
 /// The client gets a profile and a player of its own for each run, as a new player would have: one who sat down
 /// in an earlier run would be taken back to that room.
-ChildProcess startProgram(bool client, const TempDirectory& profile) {
+Program startProgram(bool client, const TempDirectory& profile, Servers& servers = processServers()) {
     static int players = 0;
-    if (!client) return ChildProcess("mahjong-bench-window", {}, kOffscreen);
-    return ChildProcess("mahjong-bench-client",
-                        {"--config", processServers().config, "--profile", profile.path(), "--user",
-                         "小红" + std::to_string(++players)},
-                        kOffscreen);
+    if (!client) return {ChildProcess("mahjong-bench-window", {}, kOffscreen), servers};
+    return {ChildProcess(
+                "mahjong-bench-client",
+                {"--config", servers.config, "--profile", profile.path(), "--user", "小红" + std::to_string(++players)},
+                kOffscreen),
+            servers};
 }
 
 void firstFrame(benchmark::State& state, bool client) {
@@ -71,20 +88,25 @@ void firstFrame(benchmark::State& state, bool client) {
     for ([[maybe_unused]] const auto iteration : state) {
         const TempDirectory profile;
         const auto start = Clock::now();
-        ChildProcess program = startProgram(client, profile);
+        Program program = startProgram(client, profile);
         const std::string line = awaitLine(program);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         if (line != "ready") state.SkipWithError("the program did not start");
-        program.finish();
+        program.process.finish();
     }
 }
 
-/// The client signs in, opens a room and draws its table for a second.
-void reachTable(ChildProcess& client) {
+/// The client signs in and opens a room.
+void openRoom(Program& client) {
     for (const char* command :
          {"tap Button_WeiXinLogon", "wait Button_Show_Create_Private 30", "tap Button_Show_Create_Private",
           "tap Button_PrivatePlayCout0", "tap Button_GameRule0", "tap Button_XZCreateRoom", "wait GameBrelMJPlane 30"})
         ask(client, command);
+}
+
+/// The client opens a room and draws its table for a second.
+void reachTable(Program& client) {
+    openRoom(client);
     const TempDirectory shots;
     for (int second = 0; second < 4; ++second) {
         ask(client, "frames 15");
@@ -96,11 +118,32 @@ void residentMemory(benchmark::State& state, bool client) {
     processServers();
     for ([[maybe_unused]] const auto iteration : state) {
         const TempDirectory profile;
-        ChildProcess program = startProgram(client, profile);
+        Program program = startProgram(client, profile);
         if (awaitLine(program) != "ready") state.SkipWithError("the program did not start");
         if (client) reachTable(program);
-        state.counters["resident_MB"] = static_cast<double>(residentKilobytes(program.id())) / 1024;
-        program.finish();
+        state.counters["resident_MB"] = static_cast<double>(residentKilobytes(program.process.id())) / 1024;
+        program.process.finish();
+    }
+}
+
+/// The processor time of each second in which the client's own frame loop runs a screen that the player leaves
+/// alone: the login screen, or a table at which the player sits and waits for a second player to come.
+void idleScreen(benchmark::State& state, bool atTable) {
+    constexpr int kSeconds = 5;
+    Servers& servers = atTable ? serversWithASecondPlayer() : processServers();
+    for ([[maybe_unused]] const auto iteration : state) {
+        const TempDirectory profile;
+        Program program = startProgram(true, profile, servers);
+        if (awaitLine(program) != "ready") state.SkipWithError("the program did not start");
+        if (atTable) openRoom(program);
+        // What the screen does once, as it comes, is not what it costs while it stands.
+        program.process.writeLine("idle 2");
+        awaitLine(program);
+        program.process.writeLine("idle " + std::to_string(kSeconds));
+        const std::string answer = awaitLine(program);
+        if (!answer.starts_with("ok ")) state.SkipWithError(answer.c_str());
+        state.counters["cpu_s"] = std::atof(answer.c_str() + 3);
+        program.process.finish();
     }
 }
 
@@ -118,7 +161,7 @@ void addProcessBenchmarks() {
         ->UseManualTime()
         ->Iterations(kStarts)
         ->Unit(benchmark::kMillisecond);
-    compare({"start to the login screen", "Start/Client", "Start/BareWindow", Kind::Ratio, 2, "ms"});
+    compare({"start to the login screen", "Start/Client", "Start/BareWindow", Kind::Ratio, 1.6, "ms"});
 
     benchmark::RegisterBenchmark("Memory/Client", [](benchmark::State& state) { residentMemory(state, true); })
         ->Iterations(1)
@@ -127,7 +170,18 @@ void addProcessBenchmarks() {
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
     compare({"resident memory at the table", "Memory/Client:resident_MB", "Memory/BareWindow:resident_MB",
-             Kind::Difference, 80, "MB"});
+             Kind::Difference, 40, "MB"});
+
+    benchmark::RegisterBenchmark("Idle/LoginScreen", [](benchmark::State& state) { idleScreen(state, false); })
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Idle/WaitingTable", [](benchmark::State& state) { idleScreen(state, true); })
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    compare({"processor time a second, the login screen left alone", "Idle/LoginScreen:cpu_s", "", Kind::Absolute, 0.05,
+             "s"});
+    compare({"processor time a second, a table waiting for a player", "Idle/WaitingTable:cpu_s", "", Kind::Absolute,
+             0.05, "s"});
 }
 
 } // namespace bench

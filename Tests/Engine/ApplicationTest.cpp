@@ -145,6 +145,22 @@ TEST_F(ApplicationTest, MinimisingIsTheBackgroundAndCancelsTouches) {
     EXPECT_THAT(listener->journal, testing::EndsWith("cancel "));
 }
 
+TEST_F(ApplicationTest, AWindowThatIsUncoveredResizedOrRestoredIsDrawnAgain) {
+    ASSERT_TRUE(application.launch());
+    Director& director = Director::instance();
+    const auto framesShownAfterEvent = [&](SDL_WindowEventID change) {
+        director.drawFrameIfNeeded();
+        const std::uint64_t before = director.framesShown();
+        if (change != SDL_WINDOWEVENT_NONE) window(change);
+        director.drawFrameIfNeeded();
+        return director.framesShown() - before;
+    };
+    EXPECT_EQ(framesShownAfterEvent(SDL_WINDOWEVENT_NONE), 0U);
+    for (const auto change : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_RESTORED})
+        EXPECT_EQ(framesShownAfterEvent(change), 1U) << change;
+    EXPECT_EQ(framesShownAfterEvent(SDL_WINDOWEVENT_FOCUS_GAINED), 0U);
+}
+
 TEST_F(ApplicationTest, TheLoopKeepsItsPaceSleepsBetweenFramesAndEndsOnASignalEvenInTheBackground) {
     using Seconds = std::chrono::duration<double>;
     Director& director = Director::instance();
