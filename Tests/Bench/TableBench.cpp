@@ -11,6 +11,7 @@
 #include "Tests/Bench/BareWindow/BareWindow.h"
 #include "Tests/Bench/Benchmarks.h"
 #include "Tests/Support/Client/ClientTest.h"
+#include "Tests/Support/Client/FullestTable.h"
 #include "Tests/Support/Client/HeldTable.h"
 
 #include <GLES2/gl2.h>
@@ -28,8 +29,6 @@ using engine::Director;
 
 constexpr int kFramesPerSecond = 60;
 constexpr float kFrameTime = 1.0F / kFramesPerSecond;
-constexpr int kKongsPerSeat = 4;
-constexpr int kDiscardsPerSeat = 25;
 
 /// The client in this process at the Brel table of a room that it has made, against the stand-in. The stand-in runs
 /// only when told, so that none of its work counts as the client's.
@@ -69,39 +68,6 @@ public:
 LiveTable& liveTable() {
     static LiveTable table;
     return table;
-}
-
-/// Four kongs and 25 discards at each seat, and the local player about to discard: more than a real hand can hold.
-CMD_S_StatusPlay fullestScene() {
-    CMD_S_StatusPlay play{};
-    play.wBankerUser = 0;
-    play.wCurrentUser = 0;
-    play.cbLeftCardCount = 20;
-    play.wOutCardUser = 3;
-    for (int chair = 0; chair < MAX_PLAYER; ++chair) {
-        play.cbDiscardCount[chair] = kDiscardsPerSeat;
-        for (int i = 0; i < kDiscardsPerSeat; ++i)
-            play.cbDiscardCard[chair][i] = mahjong::cardOf((chair * 7 + i) % 27);
-        play.cbOutCardData = play.cbDiscardCard[chair][kDiscardsPerSeat - 1];
-        play.cbWeaveCount[chair] = kKongsPerSeat;
-        for (int meld = 0; meld < kKongsPerSeat; ++meld) {
-            const BYTE card = mahjong::cardOf(chair * kKongsPerSeat + meld + 9);
-            play.WeaveItemArray[chair][meld] = {BrelMJ_ACTION_GANG, card, meld == 0 ? BYTE{0} : card,
-                                                static_cast<WORD>(meld == 0 ? chair : (chair + 1) % MAX_PLAYER)};
-        }
-    }
-    play.cbCardCount = 2;
-    play.cbCardData[0] = mahjong::cardOf(0);
-    play.cbCardData[1] = mahjong::cardOf(8);
-    return play;
-}
-
-void showFullestTable() {
-    const CMD_S_StatusPlay play = fullestScene();
-    BrelMJGameScence::Instance()->OnEventSceneMessage(GS_MJ_PLAY, false, &play, sizeof play);
-    // Long enough for every animation of the scene to have ended.
-    for (int frame = 0; frame < 120; ++frame)
-        Director::instance().advance(kFrameTime);
 }
 
 /// The corners of what the client draws at the fullest table, for the bare loop to draw the same.
