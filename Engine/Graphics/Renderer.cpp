@@ -129,35 +129,64 @@ Image Renderer::readFrame() const {
 
 void Renderer::drawQuad(const Material& material, Quad quad) {
     // An upright picture that straddles pixels would be blurred.
-    if (quad[0].position.y == quad[1].position.y && quad[0].position.x == quad[2].position.x) {
+    const bool upright = quad[0].position.y == quad[1].position.y && quad[0].position.x == quad[2].position.x;
+    if (upright) {
         for (Vertex& corner : quad)
             corner.position = snapToPixel(corner.position);
         // Screens lie on top of one another, and filling the window is what a frame mostly costs.
         if (hidesEverything(material, quad)) discardBatches();
     }
-    drawTriangles(material, std::array{quad[0], quad[1], quad[2], quad[2], quad[1], quad[3]});
+    addTriangles(material, std::array{quad[0], quad[1], quad[2], quad[2], quad[1], quad[3]}, upright);
 }
 
 void Renderer::drawTriangles(const Material& material, std::span<const Vertex> corners) {
+    addTriangles(material, corners, false);
+}
+
+void Renderer::addTriangles(const Material& material, std::span<const Vertex> corners, bool mayShare) {
     if (corners.empty() || isClippedAway(corners)) return;
     const auto isClear = [](const Vertex& corner) { return corner.color.a == 0; };
     if (!m_maskBeingDrawn && std::ranges::all_of(corners, isClear)) return;
 
     const bool reduced = material.texture && isReduced(*material.texture, corners.first<3>());
-    if (m_batches.empty() || reduced != m_batches.back().reduced ||
-        !isSameMaterial(material, m_batches.back().material))
+    const AtlasPage::Place* const place = mayShare ? shareTexture(material, reduced, corners) : nullptr;
+    AtlasPage* const page = place ? place->page : nullptr;
+    const Material drawn = page ? Material{} : material;
+    if (m_batches.empty() || reduced != m_batches.back().reduced || page != m_batches.back().page ||
+        !isSameMaterial(drawn, m_batches.back().material))
         m_batches.push_back(
-            {.material = material, .reduced = reduced, .firstVertex = static_cast<int>(m_vertices.size())});
+            {.material = drawn, .page = page, .reduced = reduced, .firstVertex = static_cast<int>(m_vertices.size())});
 
     if (m_keepsCorners) m_keptCorners.insert(m_keptCorners.end(), corners.begin(), corners.end());
     Batch& batch = m_batches.back();
     batch.vertexCount += static_cast<int>(corners.size());
+    batch.translucent |= page && !material.texture->isOpaque();
     for (Vertex corner : corners) {
         const auto [x, y] = corner.position;
         corner.position = {2 * x / m_windowSize.width - 1, 2 * y / m_windowSize.height - 1};
+        if (place) {
+            const auto side = static_cast<float>(page->side());
+            corner.texCoord = {(static_cast<float>(place->area.x) + corner.texCoord.x * place->area.width) / side,
+                               (static_cast<float>(place->area.y) + corner.texCoord.y * place->area.height) / side};
+        }
         batch.translucent |= corner.color.a != kOpaque;
         m_vertices.push_back(corner);
     }
+}
+
+// Pictures drawn plainly, at their size or larger, come from pages that they share, so that neighbours of different
+// pictures are one draw call. A custom shader reads its texture its own way, and a reduced picture needs mipmaps.
+const AtlasPage::Place* Renderer::shareTexture(const Material& material, bool reduced,
+                                               std::span<const Vertex> corners) {
+    if (!material.texture || material.shading || reduced) return nullptr;
+    const auto withinPicture = [](const Vertex& corner) {
+        return corner.texCoord.x >= 0 && corner.texCoord.x <= 1 && corner.texCoord.y >= 0 && corner.texCoord.y <= 1;
+    };
+    if (!std::ranges::all_of(corners, withinPicture) || !isAtFullSize(*material.texture, corners)) return nullptr;
+    bool uploaded = false;
+    const AtlasPage::Place* const place = material.texture->share(uploaded);
+    if (uploaded) ++m_statistics.textureUploads;
+    return place;
 }
 
 Point Renderer::snapToPixel(Point world) const {
@@ -187,6 +216,18 @@ bool Renderer::isReduced(const Texture& texture, std::span<const Vertex, 3> tria
     return texels > pixels * kMaxTexelsPerPixel * kMaxTexelsPerPixel;
 }
 
+// Then each pixel takes a texel's middle, which a shared page hands out the same, where the few bits by which the
+// page's texture coordinates differ can tip the smoothing between two texels by one level.
+bool Renderer::isAtFullSize(const Texture& texture, std::span<const Vertex> upright) const {
+    constexpr float kSlack = 1e-3F;
+    const auto matches = [&](const Vertex& end, float Point::*axis, float pixelsPerPoint, float texels) {
+        const float pixels = std::abs(end.position.*axis - upright[0].position.*axis) * pixelsPerPoint;
+        return std::abs(pixels - std::abs(end.texCoord.*axis - upright[0].texCoord.*axis) * texels) < kSlack;
+    };
+    return matches(upright[1], &Point::x, m_pixelsPerPoint.x, texture.size().width) &&
+           matches(upright[2], &Point::y, m_pixelsPerPoint.y, texture.size().height);
+}
+
 bool Renderer::hidesEverything(const Material& material, const Quad& upright) const {
     const Point low = upright.front().position;
     const Point high = upright.back().position;
@@ -212,7 +253,9 @@ void Renderer::discardBatches() {
 
 void Renderer::drawBatch(const Batch& batch) {
     const auto [texture, shading] = batch.material;
-    if (texture) {
+    if (batch.page) {
+        batch.page->bind();
+    } else if (texture) {
         const bool uploads = !texture->isUploaded();
         if (!texture->bind(batch.reduced)) return;
         if (uploads) ++m_statistics.textureUploads;
@@ -233,7 +276,7 @@ void Renderer::drawBatch(const Batch& batch) {
 }
 
 bool Renderer::useOwnProgram(const Batch& batch) {
-    if (!batch.material.texture) return m_plain.use();
+    if (!batch.material.texture && !batch.page) return m_plain.use();
     if (!m_maskBeingDrawn) return (batch.reduced ? m_reduced : m_textured).use();
     if (m_maskBeingDrawn->alphaThreshold >= 1) return m_plain.use();
 

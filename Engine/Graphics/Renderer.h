@@ -70,17 +70,22 @@ public:
 
 private:
     struct Batch {
-        Material material;
+        Material material; ///< With no texture when the pictures are drawn from a shared page.
+        AtlasPage* page = nullptr;
         bool reduced = false;
         bool translucent = false;
         int firstVertex = 0;
         int vertexCount = 0;
     };
 
+    /// Only the pictures of upright quads may come from a shared page, where they look the same to the last bit.
+    void addTriangles(const Material& material, std::span<const Vertex> corners, bool mayShare);
     Point snapToPixel(Point world) const;
     bool isClippedAway(std::span<const Vertex> corners) const;
     bool isReduced(const Texture& texture, std::span<const Vertex, 3> triangle) const;
+    bool isAtFullSize(const Texture& texture, std::span<const Vertex> upright) const;
     bool hidesEverything(const Material& material, const Quad& upright) const;
+    const AtlasPage::Place* shareTexture(const Material& material, bool reduced, std::span<const Vertex> corners);
     void flush();
     void discardBatches();
     void drawBatch(const Batch& batch);

@@ -174,6 +174,9 @@ TEST_F(ReferencePictures, TheFullestTable) {
     sitDown();
     showFullestTable();
     expectLooksAsBefore("FullestTable");
+    const int drawCalls = Director::instance().glView()->renderer().statistics().drawCalls;
+    RecordProperty("draw_calls", drawCalls);
+    std::printf("draw calls: %d\n", drawCalls);
 }
 
 TEST_F(ReferencePictures, ASettlement) {
