@@ -6,6 +6,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <string>
 
 namespace engine {
 namespace {
@@ -36,6 +37,22 @@ void main() {
     gl_FragColor = vec4(1.0);
 })";
 
+/// Picks the texel from the unit that the corners name. Each picture keeps its own texture coordinates, and so looks
+/// as it would in a draw call of its own.
+std::string combinedSource(int units) {
+    const auto sampler = [](int unit) { return "u_texture" + (unit == 0 ? std::string() : std::to_string(unit)); };
+    std::string source = "varying vec2 v_texCoord;\nvarying vec4 v_color;\nvarying float v_unit;\n";
+    for (int unit = 0; unit < units; ++unit)
+        source += "uniform sampler2D " + sampler(unit) + ";\n";
+    source += "void main() {\n    vec4 texel;\n";
+    for (int unit = 0; unit + 1 < units; ++unit) {
+        source += std::string(unit == 0 ? "    if" : "    else if") + " (v_unit < " + std::to_string(unit) +
+                  ".5) texel = texture2D(" + sampler(unit) + ", v_texCoord);\n";
+    }
+    source += "    else texel = texture2D(" + sampler(units - 1) + ", v_texCoord);\n";
+    return source + "    gl_FragColor = texel * v_color;\n}";
+}
+
 /// Down to half its size a picture is smooth with plain linear filtering, which is sharper and cheaper than mipmaps.
 constexpr float kMaxTexelsPerPixel = 2.01F;
 /// Each open mask has one bit of the stencil buffer.
@@ -46,6 +63,7 @@ void bindAttributes(const Vertex& first) {
     glVertexAttribPointer(Program::kPositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
     glVertexAttribPointer(Program::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.texCoord);
     glVertexAttribPointer(Program::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
+    glVertexAttribPointer(Program::kUnitAttribute, 1, GL_FLOAT, GL_FALSE, sizeof first, &first.unit);
 }
 
 /// Textures take the units from 1 up.
@@ -92,7 +110,9 @@ Quad makeQuad(const Transform& toWorld, const Rect& area, const Rect& source, Si
 }
 
 Renderer::Renderer()
-    : m_plain(kPlainSource), m_textured(kTexturedSource), m_reduced(kReducedSource), m_alphaTest(kAlphaTestSource) {}
+    : m_plain(kPlainSource), m_textured(kTexturedSource), m_reduced(kReducedSource),
+      m_alphaTest(kAlphaTestSource), m_combined{ShaderProgram(combinedSource(2)), ShaderProgram(combinedSource(4)),
+                                                ShaderProgram(combinedSource(kMostUnits))} {}
 
 void Renderer::beginFrame(Size windowSize, PixelRect viewport) {
     m_windowSize = windowSize;
@@ -112,6 +132,7 @@ void Renderer::beginFrame(Size windowSize, PixelRect viewport) {
     glEnableVertexAttribArray(ShaderProgram::kPositionAttribute);
     glEnableVertexAttribArray(ShaderProgram::kTexCoordAttribute);
     glEnableVertexAttribArray(ShaderProgram::kColorAttribute);
+    glEnableVertexAttribArray(ShaderProgram::kUnitAttribute);
 }
 
 void Renderer::finishFrame() {
@@ -150,22 +171,37 @@ void Renderer::addTriangles(const Material& material, std::span<const Vertex> co
 
     const bool reduced = material.texture && isReduced(*material.texture, corners.first<3>());
     const AtlasPage::Place* const place = mayShare ? shareTexture(material, reduced, corners) : nullptr;
-    AtlasPage* const page = place ? place->page : nullptr;
-    const Material drawn = page ? Material{} : material;
-    if (m_batches.empty() || reduced != m_batches.back().reduced || page != m_batches.back().page ||
-        !isSameMaterial(drawn, m_batches.back().material))
-        m_batches.push_back(
-            {.material = drawn, .page = page, .reduced = reduced, .firstVertex = static_cast<int>(m_vertices.size())});
+    if (material.texture && !place && !material.texture->isUploaded()) {
+        // Now rather than when the batch is drawn, so that a picture that cannot be had leaves a gap in its batch.
+        if (!material.texture->bind(reduced)) return;
+        ++m_statistics.textureUploads;
+    }
+    const Unit unit = place ? Unit{nullptr, place->page} : Unit{material.texture, nullptr};
+    // Sharp pictures keep draw calls of their own, as they always had.
+    const bool combines = material.texture && material.texture->filter() == TextureFilter::Linear &&
+                          !material.shading && !reduced && !m_maskBeingDrawn;
+    const Material drawn{nullptr, material.shading};
+    int unitIndex = m_batches.empty() ? -1 : unitIn(m_batches.back(), drawn, unit, combines, reduced);
+    if (unitIndex < 0) {
+        m_batches.push_back({.material = drawn,
+                             .units = {unit},
+                             .unitCount = material.texture ? 1 : 0,
+                             .combines = combines,
+                             .reduced = reduced,
+                             .firstVertex = static_cast<int>(m_vertices.size())});
+        unitIndex = 0;
+    }
 
     if (m_keepsCorners) m_keptCorners.insert(m_keptCorners.end(), corners.begin(), corners.end());
     Batch& batch = m_batches.back();
     batch.vertexCount += static_cast<int>(corners.size());
-    batch.translucent |= page && !material.texture->isOpaque();
+    batch.translucent |= material.texture && !material.texture->isOpaque();
     for (Vertex corner : corners) {
         const auto [x, y] = corner.position;
         corner.position = {2 * x / m_windowSize.width - 1, 2 * y / m_windowSize.height - 1};
+        corner.unit = static_cast<float>(unitIndex);
         if (place) {
-            const auto side = static_cast<float>(page->side());
+            const auto side = static_cast<float>(place->page->side());
             corner.texCoord = {(static_cast<float>(place->area.x) + corner.texCoord.x * place->area.width) / side,
                                (static_cast<float>(place->area.y) + corner.texCoord.y * place->area.height) / side};
         }
@@ -176,6 +212,16 @@ void Renderer::addTriangles(const Material& material, std::span<const Vertex> co
 
 // Pictures drawn plainly, at their size or larger, come from pages that they share, so that neighbours of different
 // pictures are one draw call. A custom shader reads its texture its own way, and a reduced picture needs mipmaps.
+int Renderer::unitIn(Batch& batch, const Material& material, const Unit& unit, bool combines, bool reduced) {
+    if (batch.combines != combines || batch.reduced != reduced || !isSameMaterial(material, batch.material)) return -1;
+    const auto begin = batch.units.begin();
+    const auto end = begin + batch.unitCount;
+    if (const auto found = std::find(begin, end, unit); found != end) return static_cast<int>(found - begin);
+    if (!combines || batch.unitCount == kMostUnits) return batch.unitCount == 0 && unit == Unit{} ? 0 : -1;
+    batch.units[batch.unitCount] = unit;
+    return batch.unitCount++;
+}
+
 const AtlasPage::Place* Renderer::shareTexture(const Material& material, bool reduced,
                                                std::span<const Vertex> corners) {
     if (!material.texture || material.shading || reduced) return nullptr;
@@ -252,21 +298,25 @@ void Renderer::discardBatches() {
 }
 
 void Renderer::drawBatch(const Batch& batch) {
-    const auto [texture, shading] = batch.material;
-    if (batch.page) {
-        batch.page->bind();
-    } else if (texture) {
-        const bool uploads = !texture->isUploaded();
-        if (!texture->bind(batch.reduced)) return;
-        if (uploads) ++m_statistics.textureUploads;
+    const Shading* const shading = batch.material.shading;
+    for (int unit = 0; unit < batch.unitCount; ++unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        const auto [texture, page] = batch.units[unit];
+        if (page) {
+            page->bind();
+        } else if (!texture->bind(batch.reduced)) {
+            glActiveTexture(GL_TEXTURE0);
+            return;
+        }
     }
+    glActiveTexture(GL_TEXTURE0);
     const bool shaded = shading && !m_maskBeingDrawn && shading->program->use();
     if (shaded)
         setUniforms(*shading, batch.reduced);
     else if (!useOwnProgram(batch))
         return;
 
-    const bool blends = shaded || batch.translucent || (texture && !texture->isOpaque());
+    const bool blends = shaded || batch.translucent;
     (blends ? glEnable : glDisable)(GL_BLEND);
 
     glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
@@ -276,8 +326,17 @@ void Renderer::drawBatch(const Batch& batch) {
 }
 
 bool Renderer::useOwnProgram(const Batch& batch) {
-    if (!batch.material.texture && !batch.page) return m_plain.use();
-    if (!m_maskBeingDrawn) return (batch.reduced ? m_reduced : m_textured).use();
+    if (batch.unitCount == 0) return m_plain.use();
+    if (!m_maskBeingDrawn && batch.unitCount == 1) return (batch.reduced ? m_reduced : m_textured).use();
+    if (!m_maskBeingDrawn) {
+        const std::size_t variant = batch.unitCount <= 2 ? 0 : batch.unitCount <= 4 ? 1 : 2;
+        ShaderProgram& program = m_combined.at(variant);
+        if (!program.use()) return false;
+        for (int unit = 0; unit < 2 << variant; ++unit)
+            glUniform1i(program.uniformLocation("u_texture" + (unit == 0 ? std::string() : std::to_string(unit))),
+                        unit);
+        return true;
+    }
     if (m_maskBeingDrawn->alphaThreshold >= 1) return m_plain.use();
 
     if (!m_alphaTest.use()) return false;

@@ -11,6 +11,7 @@ struct Vertex {
     Point position; ///< In window points.
     Point texCoord; ///< Fractions of the texture, from its top left.
     Rgba color;
+    float unit = 0; ///< Set by the renderer.
 };
 
 /// Bottom left, bottom right, top left, top right.
@@ -69,9 +70,20 @@ public:
     void clipToMask(const Mask& mask, const std::function<void()>& drawContent);
 
 private:
-    struct Batch {
-        Material material; ///< With no texture when the pictures are drawn from a shared page.
+    /// What a texture unit holds for a draw call: a texture of its own, or a shared page.
+    struct Unit {
+        Texture* texture = nullptr;
         AtlasPage* page = nullptr;
+        friend bool operator==(const Unit&, const Unit&) = default;
+    };
+    static constexpr int kMostUnits = 8; ///< As many as every implementation has.
+
+    struct Batch {
+        Material material; ///< Its texture is in the units.
+        std::array<Unit, kMostUnits> units{};
+        int unitCount = 0;
+        /// Plain pictures, several textures of which one draw call can take.
+        bool combines = false;
         bool reduced = false;
         bool translucent = false;
         int firstVertex = 0;
@@ -90,6 +102,8 @@ private:
     void discardBatches();
     void drawBatch(const Batch& batch);
     bool useOwnProgram(const Batch& batch);
+    /// The unit of the batch that holds the picture, or -1 when a new batch has to begin.
+    static int unitIn(Batch& batch, const Material& material, const Unit& unit, bool combines, bool reduced);
     void setClip(const Rect& world);
     void writeMask(const Mask& mask);
     void setMaskDepth(int depth);
@@ -98,6 +112,8 @@ private:
     ShaderProgram m_textured;
     ShaderProgram m_reduced;
     ShaderProgram m_alphaTest;
+    /// For 2, 4 and 8 textures.
+    std::array<ShaderProgram, 3> m_combined;
     std::vector<Batch> m_batches; ///< Those that wait to be drawn, all under the present clips.
     std::vector<Vertex> m_vertices;
     std::vector<Vertex> m_keptCorners;

@@ -174,9 +174,9 @@ TEST_F(ReferencePictures, TheFullestTable) {
     sitDown();
     showFullestTable();
     expectLooksAsBefore("FullestTable");
-    const int drawCalls = Director::instance().glView()->renderer().statistics().drawCalls;
-    RecordProperty("draw_calls", drawCalls);
-    std::printf("draw calls: %d\n", drawCalls);
+    // A phone's GPU driver takes far longer over a draw call than over a quad.
+    constexpr int kMostDrawCalls = 20;
+    EXPECT_LE(Director::instance().glView()->renderer().statistics().drawCalls, kMostDrawCalls);
 }
 
 TEST_F(ReferencePictures, ASettlement) {

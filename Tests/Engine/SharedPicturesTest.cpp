@@ -50,6 +50,29 @@ TEST_F(SharedPicturesTest, PicturesAtFullSizeShareADrawCallAndShowEveryTexel) {
     }
 }
 
+TEST_F(SharedPicturesTest, ScaledAndTurnedPicturesOfTexturesOfTheirOwnShareADrawCallAndLookAsAlone) {
+    std::vector<Sprite*> sprites;
+    for (int i = 0; i < 5; ++i) {
+        sprites.push_back(add(Sprite::createWithTexture(Texture::create(noise(12 + i, 14, i)))));
+        sprites.back()->setPosition({static_cast<float>(20 + 38 * i) + 0.3F, 50.6F});
+        sprites.back()->setScale(1.7F);
+        sprites.back()->setRotation(static_cast<float>(17 * i));
+    }
+    draw();
+    EXPECT_EQ(drawCalls(), 1);
+    const Image together = frame();
+    for (Sprite* const shown : sprites) {
+        for (Sprite* const sprite : sprites)
+            sprite->setVisible(sprite == shown);
+        draw();
+        const Rect area = shown->worldBoundingBox();
+        for (int y = static_cast<int>(area.bottom()) - 1; y <= static_cast<int>(area.top()) + 1; ++y) {
+            for (int x = static_cast<int>(area.left()) - 1; x <= static_cast<int>(area.right()) + 1; ++x)
+                ASSERT_EQ(pixel(x, y), together.at(x, together.height() - 1 - y).rgb()) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(SharedPicturesTest, RoomThatAPictureGivesBackIsTakenAgain) {
     draw(); // Makes the GL context.
     const std::optional<AtlasPage::Place> first = AtlasPage::reserve({40, 30});
