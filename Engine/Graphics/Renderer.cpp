@@ -6,7 +6,6 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
-#include <string>
 
 namespace engine {
 namespace {
@@ -39,19 +38,18 @@ void main() {
 
 /// Picks the texel from the unit that the corners name. Each picture keeps its own texture coordinates, and so looks
 /// as it would in a draw call of its own.
-std::string combinedSource(int units) {
-    const auto sampler = [](int unit) { return "u_texture" + (unit == 0 ? std::string() : std::to_string(unit)); };
-    std::string source = "varying vec2 v_texCoord;\nvarying vec4 v_color;\nvarying float v_unit;\n";
-    for (int unit = 0; unit < units; ++unit)
-        source += "uniform sampler2D " + sampler(unit) + ";\n";
-    source += "void main() {\n    vec4 texel;\n";
-    for (int unit = 0; unit + 1 < units; ++unit) {
-        source += std::string(unit == 0 ? "    if" : "    else if") + " (v_unit < " + std::to_string(unit) +
-                  ".5) texel = texture2D(" + sampler(unit) + ", v_texCoord);\n";
-    }
-    source += "    else texel = texture2D(" + sampler(units - 1) + ", v_texCoord);\n";
-    return source + "    gl_FragColor = texel * v_color;\n}";
-}
+constexpr const char* kCombinedSource = R"(
+varying vec2 v_texCoord;
+varying vec4 v_color;
+varying float v_unit;
+uniform sampler2D u_texture;
+uniform sampler2D u_texture1;
+void main() {
+    vec4 texel;
+    if (v_unit < 0.5) texel = texture2D(u_texture, v_texCoord);
+    else texel = texture2D(u_texture1, v_texCoord);
+    gl_FragColor = texel * v_color;
+})";
 
 /// Down to half its size a picture is smooth with plain linear filtering, which is sharper and cheaper than mipmaps.
 constexpr float kMaxTexelsPerPixel = 2.01F;
@@ -110,9 +108,8 @@ Quad makeQuad(const Transform& toWorld, const Rect& area, const Rect& source, Si
 }
 
 Renderer::Renderer()
-    : m_plain(kPlainSource), m_textured(kTexturedSource), m_reduced(kReducedSource),
-      m_alphaTest(kAlphaTestSource), m_combined{ShaderProgram(combinedSource(2)), ShaderProgram(combinedSource(4)),
-                                                ShaderProgram(combinedSource(kMostUnits))} {}
+    : m_plain(kPlainSource), m_textured(kTexturedSource), m_reduced(kReducedSource), m_alphaTest(kAlphaTestSource),
+      m_combined(kCombinedSource) {}
 
 void Renderer::beginFrame(Size windowSize, PixelRect viewport) {
     m_windowSize = windowSize;
@@ -179,7 +176,7 @@ void Renderer::addTriangles(const Material& material, std::span<const Vertex> co
     const Unit unit = place ? Unit{nullptr, place->page} : Unit{material.texture, nullptr};
     // Sharp pictures keep draw calls of their own, as they always had.
     const bool combines = material.texture && material.texture->filter() == TextureFilter::Linear &&
-                          !material.shading && !reduced && !m_maskBeingDrawn;
+                          !material.shading && !reduced && !m_maskBeingDrawn && isSmall(corners);
     const Material drawn{nullptr, material.shading};
     int unitIndex = m_batches.empty() ? -1 : unitIn(m_batches.back(), drawn, unit, combines, reduced);
     if (unitIndex < 0) {
@@ -212,6 +209,15 @@ void Renderer::addTriangles(const Material& material, std::span<const Vertex> co
 
 // Pictures drawn plainly, at their size or larger, come from pages that they share, so that neighbours of different
 // pictures are one draw call. A custom shader reads its texture its own way, and a reduced picture needs mipmaps.
+// A shader that picks between textures samples both for every pixel of its draw call, which on a software
+// rasteriser costs as much as the calls it saves as soon as the pictures are large.
+bool Renderer::isSmall(std::span<const Vertex> corners) const {
+    constexpr float kMostPixels = 20000; // About 140 pixels square.
+    const Point a = corners[1].position - corners[0].position;
+    const Point b = corners[2].position - corners[0].position;
+    return std::abs(a.x * b.y - a.y * b.x) * m_pixelsPerPoint.x * m_pixelsPerPoint.y <= kMostPixels;
+}
+
 int Renderer::unitIn(Batch& batch, const Material& material, const Unit& unit, bool combines, bool reduced) {
     if (batch.combines != combines || batch.reduced != reduced || !isSameMaterial(material, batch.material)) return -1;
     const auto begin = batch.units.begin();
@@ -329,12 +335,9 @@ bool Renderer::useOwnProgram(const Batch& batch) {
     if (batch.unitCount == 0) return m_plain.use();
     if (!m_maskBeingDrawn && batch.unitCount == 1) return (batch.reduced ? m_reduced : m_textured).use();
     if (!m_maskBeingDrawn) {
-        const std::size_t variant = batch.unitCount <= 2 ? 0 : batch.unitCount <= 4 ? 1 : 2;
-        ShaderProgram& program = m_combined.at(variant);
-        if (!program.use()) return false;
-        for (int unit = 0; unit < 2 << variant; ++unit)
-            glUniform1i(program.uniformLocation("u_texture" + (unit == 0 ? std::string() : std::to_string(unit))),
-                        unit);
+        if (!m_combined.use()) return false;
+        glUniform1i(m_combined.uniformLocation("u_texture"), 0);
+        glUniform1i(m_combined.uniformLocation("u_texture1"), 1);
         return true;
     }
     if (m_maskBeingDrawn->alphaThreshold >= 1) return m_plain.use();

@@ -76,7 +76,9 @@ private:
         AtlasPage* page = nullptr;
         friend bool operator==(const Unit&, const Unit&) = default;
     };
-    static constexpr int kMostUnits = 8; ///< As many as every implementation has.
+    /// A shared page and one other texture, say, which is enough to keep the pages' batches whole around the small
+    /// pictures that are drawn scaled. The renderer's shader for several textures takes this many.
+    static constexpr int kMostUnits = 2;
 
     struct Batch {
         Material material; ///< Its texture is in the units.
@@ -95,6 +97,8 @@ private:
     Point snapToPixel(Point world) const;
     bool isClippedAway(std::span<const Vertex> corners) const;
     bool isReduced(const Texture& texture, std::span<const Vertex, 3> triangle) const;
+    /// Whether the picture may share a draw call with another texture.
+    bool isSmall(std::span<const Vertex> corners) const;
     bool isAtFullSize(const Texture& texture, std::span<const Vertex> upright) const;
     bool hidesEverything(const Material& material, const Quad& upright) const;
     const AtlasPage::Place* shareTexture(const Material& material, bool reduced, std::span<const Vertex> corners);
@@ -112,8 +116,7 @@ private:
     ShaderProgram m_textured;
     ShaderProgram m_reduced;
     ShaderProgram m_alphaTest;
-    /// For 2, 4 and 8 textures.
-    std::array<ShaderProgram, 3> m_combined;
+    ShaderProgram m_combined;
     std::vector<Batch> m_batches; ///< Those that wait to be drawn, all under the present clips.
     std::vector<Vertex> m_vertices;
     std::vector<Vertex> m_keptCorners;

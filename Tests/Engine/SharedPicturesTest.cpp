@@ -50,10 +50,12 @@ TEST_F(SharedPicturesTest, PicturesAtFullSizeShareADrawCallAndShowEveryTexel) {
     }
 }
 
-TEST_F(SharedPicturesTest, ScaledAndTurnedPicturesOfTexturesOfTheirOwnShareADrawCallAndLookAsAlone) {
+TEST_F(SharedPicturesTest, ScaledAndTurnedPicturesOfTwoTexturesShareADrawCallAndLookAsAlone) {
+    // In turns, two textures: as many as a draw call takes.
+    const std::array<Strong<Texture>, 2> textures{Texture::create(noise(12, 14, 0)), Texture::create(noise(13, 14, 1))};
     std::vector<Sprite*> sprites;
     for (int i = 0; i < 5; ++i) {
-        sprites.push_back(add(Sprite::createWithTexture(Texture::create(noise(12 + i, 14, i)))));
+        sprites.push_back(add(Sprite::createWithTexture(textures.at(i % 2))));
         sprites.back()->setPosition({static_cast<float>(20 + 38 * i) + 0.3F, 50.6F});
         sprites.back()->setScale(1.7F);
         sprites.back()->setRotation(static_cast<float>(17 * i));
