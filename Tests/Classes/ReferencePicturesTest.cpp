@@ -118,6 +118,13 @@ protected:
         start();
         client.signIn();
         client.createRoom();
+        // The bots sit down in their own time, and their heads are asked for then.
+        ASSERT_TRUE(client.runUntil([] {
+            for (WORD chair = 0; chair < MAX_PLAYER; ++chair) {
+                if (!BrelMJGameScence::Instance()->getBasePlayerByChairID(chair)) return false;
+            }
+            return true;
+        }));
         settle();
     }
 
