@@ -292,6 +292,7 @@ bool Renderer::hidesEverything(const Material& material, const Quad& upright) co
 
 void Renderer::flush() {
     if (m_batches.empty()) return;
+    if (m_clearsMask) clearMask(std::nullopt);
     bindAttributes(m_vertices.front());
     for (const Batch& batch : m_batches)
         drawBatch(batch);
@@ -361,6 +362,10 @@ void Renderer::clipToRect(const Rect& world, const std::function<void()>& drawCo
 void Renderer::setClip(const Rect& world) {
     flush();
     m_clip = world;
+    applyScissor(world);
+}
+
+void Renderer::applyScissor(const Rect& world) {
     const auto toPixels = [](float points, float scale) { return roundTo(points * scale); };
     const int left = toPixels(world.left(), m_pixelsPerPoint.x);
     const int bottom = toPixels(world.bottom(), m_pixelsPerPoint.y);
@@ -374,30 +379,66 @@ void Renderer::clipToMask(const Mask& mask, const std::function<void()>& drawCon
         drawContent();
         return;
     }
-    writeMask(mask);
+    const std::optional<Rect> bounds = writeMask(mask);
     setMaskDepth(m_maskDepth + 1);
-    drawContent();
+    // What a mask lets through lies within its shapes, where alone its bit of the stencil buffer has been cleared.
+    if (bounds)
+        clipToRect(*bounds, drawContent);
+    else
+        drawContent();
     setMaskDepth(m_maskDepth - 1);
 }
 
-// Sets the next free bit of the stencil buffer where the content may show, and clears it elsewhere.
-void Renderer::writeMask(const Mask& mask) {
+// Sets the next free bit of the stencil buffer where the content may show, and clears it elsewhere: around the
+// shapes only, as clearing the whole buffer for each head at a table is what its frame would mostly cost.
+std::optional<Rect> Renderer::writeMask(const Mask& mask) {
     constexpr GLint kAllBits = 0xFF;
     flush();
     glEnable(GL_STENCIL_TEST);
     glStencilMask(1U << m_maskDepth);
     glClearStencil(mask.inverted ? kAllBits : 0);
-    glClear(GL_STENCIL_BUFFER_BIT);
-
     glStencilFunc(GL_ALWAYS, mask.inverted ? 0 : kAllBits, kAllBits);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     m_maskBeingDrawn = &mask;
+    m_clearsMask = true;
     mask.draw();
+
+    // A mask that was drawn in more than one go has had the whole buffer cleared, by flush().
+    std::optional<Rect> bounds;
+    if (m_clearsMask && !mask.inverted) bounds = boundsOfBatches();
+    if (m_clearsMask) clearMask(bounds);
     flush();
     m_maskBeingDrawn = nullptr;
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    return bounds;
+}
+
+// Of what waits to be drawn, in window points, with a pixel to spare on each side.
+Rect Renderer::boundsOfBatches() const {
+    Point low{m_windowSize.width, m_windowSize.height};
+    Point high;
+    for (const Vertex& corner : m_vertices) {
+        const Point world{(corner.position.x + 1) / 2 * m_windowSize.width,
+                          (corner.position.y + 1) / 2 * m_windowSize.height};
+        low = {std::min(low.x, world.x), std::min(low.y, world.y)};
+        high = {std::max(high.x, world.x), std::max(high.y, world.y)};
+    }
+    const Point spare{1 / m_pixelsPerPoint.x, 1 / m_pixelsPerPoint.y};
+    low = low - spare;
+    high = high + spare;
+    return high.x > low.x && high.y > low.y ? Rect{low, {high.x - low.x, high.y - low.y}} : Rect{};
+}
+
+void Renderer::clearMask(const std::optional<Rect>& area) {
+    m_clearsMask = false;
+    if (area) {
+        if (area->size.width <= 0) return; // Nothing is drawn, and nothing will show.
+        applyScissor(*area);
+    }
+    glClear(GL_STENCIL_BUFFER_BIT);
+    if (area) applyScissor(m_clip);
 }
 
 void Renderer::setMaskDepth(int depth) {

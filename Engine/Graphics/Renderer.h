@@ -4,6 +4,7 @@
 #include "Engine/Graphics/ShaderProgram.h"
 
 #include <array>
+#include <optional>
 
 namespace engine {
 
@@ -109,7 +110,12 @@ private:
     /// The unit of the batch that holds the picture, or -1 when a new batch has to begin.
     static int unitIn(Batch& batch, const Material& material, const Unit& unit, bool combines, bool reduced);
     void setClip(const Rect& world);
-    void writeMask(const Mask& mask);
+    /// The rectangle around the mask's shapes, unless the content may show beyond them.
+    std::optional<Rect> writeMask(const Mask& mask);
+    Rect boundsOfBatches() const;
+    /// Clears the present mask's bit of the stencil buffer in an area, or everywhere.
+    void clearMask(const std::optional<Rect>& area);
+    void applyScissor(const Rect& world);
     void setMaskDepth(int depth);
 
     ShaderProgram m_plain;
@@ -127,6 +133,7 @@ private:
     Rect m_clip;
     int m_maskDepth = 0;
     const Mask* m_maskBeingDrawn = nullptr;
+    bool m_clearsMask = false; ///< The mask being drawn has yet to clear its bit.
     bool m_keepsCorners = false;
 };
 
