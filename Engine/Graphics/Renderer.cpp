@@ -36,6 +36,21 @@ void main() {
     gl_FragColor = vec4(1.0);
 })";
 
+/// Picks the texel from the unit that the corners name. Each picture keeps its own texture coordinates, and so looks
+/// as it would in a draw call of its own.
+constexpr const char* kCombinedSource = R"(
+varying vec2 v_texCoord;
+varying vec4 v_color;
+varying float v_unit;
+uniform sampler2D u_texture;
+uniform sampler2D u_texture1;
+void main() {
+    vec4 texel;
+    if (v_unit < 0.5) texel = texture2D(u_texture, v_texCoord);
+    else texel = texture2D(u_texture1, v_texCoord);
+    gl_FragColor = texel * v_color;
+})";
+
 /// Down to half its size a picture is smooth with plain linear filtering, which is sharper and cheaper than mipmaps.
 constexpr float kMaxTexelsPerPixel = 2.01F;
 /// Each open mask has one bit of the stencil buffer.
@@ -46,6 +61,7 @@ void bindAttributes(const Vertex& first) {
     glVertexAttribPointer(Program::kPositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
     glVertexAttribPointer(Program::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.texCoord);
     glVertexAttribPointer(Program::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
+    glVertexAttribPointer(Program::kUnitAttribute, 1, GL_FLOAT, GL_FALSE, sizeof first, &first.unit);
 }
 
 /// Textures take the units from 1 up.
@@ -92,7 +108,8 @@ Quad makeQuad(const Transform& toWorld, const Rect& area, const Rect& source, Si
 }
 
 Renderer::Renderer()
-    : m_plain(kPlainSource), m_textured(kTexturedSource), m_reduced(kReducedSource), m_alphaTest(kAlphaTestSource) {}
+    : m_plain(kPlainSource), m_textured(kTexturedSource), m_reduced(kReducedSource), m_alphaTest(kAlphaTestSource),
+      m_combined(kCombinedSource) {}
 
 void Renderer::beginFrame(Size windowSize, PixelRect viewport) {
     m_windowSize = windowSize;
@@ -112,6 +129,7 @@ void Renderer::beginFrame(Size windowSize, PixelRect viewport) {
     glEnableVertexAttribArray(ShaderProgram::kPositionAttribute);
     glEnableVertexAttribArray(ShaderProgram::kTexCoordAttribute);
     glEnableVertexAttribArray(ShaderProgram::kColorAttribute);
+    glEnableVertexAttribArray(ShaderProgram::kUnitAttribute);
 }
 
 void Renderer::finishFrame() {
@@ -129,35 +147,98 @@ Image Renderer::readFrame() const {
 
 void Renderer::drawQuad(const Material& material, Quad quad) {
     // An upright picture that straddles pixels would be blurred.
-    if (quad[0].position.y == quad[1].position.y && quad[0].position.x == quad[2].position.x) {
+    const bool upright = quad[0].position.y == quad[1].position.y && quad[0].position.x == quad[2].position.x;
+    if (upright) {
         for (Vertex& corner : quad)
             corner.position = snapToPixel(corner.position);
         // Screens lie on top of one another, and filling the window is what a frame mostly costs.
         if (hidesEverything(material, quad)) discardBatches();
     }
-    drawTriangles(material, std::array{quad[0], quad[1], quad[2], quad[2], quad[1], quad[3]});
+    addTriangles(material, std::array{quad[0], quad[1], quad[2], quad[2], quad[1], quad[3]}, upright);
 }
 
 void Renderer::drawTriangles(const Material& material, std::span<const Vertex> corners) {
+    addTriangles(material, corners, false);
+}
+
+void Renderer::addTriangles(const Material& material, std::span<const Vertex> corners, bool mayShare) {
     if (corners.empty() || isClippedAway(corners)) return;
     const auto isClear = [](const Vertex& corner) { return corner.color.a == 0; };
     if (!m_maskBeingDrawn && std::ranges::all_of(corners, isClear)) return;
 
     const bool reduced = material.texture && isReduced(*material.texture, corners.first<3>());
-    if (m_batches.empty() || reduced != m_batches.back().reduced ||
-        !isSameMaterial(material, m_batches.back().material))
-        m_batches.push_back(
-            {.material = material, .reduced = reduced, .firstVertex = static_cast<int>(m_vertices.size())});
+    const AtlasPage::Place* const place = mayShare ? shareTexture(material, reduced, corners) : nullptr;
+    if (material.texture && !place && !material.texture->isUploaded()) {
+        // Now rather than when the batch is drawn, so that a picture that cannot be had leaves a gap in its batch.
+        if (!material.texture->bind(reduced)) return;
+        ++m_statistics.textureUploads;
+    }
+    const Unit unit = place ? Unit{nullptr, place->page} : Unit{material.texture, nullptr};
+    // Sharp pictures keep draw calls of their own, as they always had.
+    const bool combines = material.texture && material.texture->filter() == TextureFilter::Linear &&
+                          !material.shading && !reduced && !m_maskBeingDrawn && isSmall(corners);
+    const Material drawn{nullptr, material.shading};
+    int unitIndex = m_batches.empty() ? -1 : unitIn(m_batches.back(), drawn, unit, combines, reduced);
+    if (unitIndex < 0) {
+        m_batches.push_back({.material = drawn,
+                             .units = {unit},
+                             .unitCount = material.texture ? 1 : 0,
+                             .combines = combines,
+                             .reduced = reduced,
+                             .firstVertex = static_cast<int>(m_vertices.size())});
+        unitIndex = 0;
+    }
 
     if (m_keepsCorners) m_keptCorners.insert(m_keptCorners.end(), corners.begin(), corners.end());
     Batch& batch = m_batches.back();
     batch.vertexCount += static_cast<int>(corners.size());
+    batch.translucent |= material.texture && !material.texture->isOpaque();
     for (Vertex corner : corners) {
         const auto [x, y] = corner.position;
         corner.position = {2 * x / m_windowSize.width - 1, 2 * y / m_windowSize.height - 1};
+        corner.unit = static_cast<float>(unitIndex);
+        if (place) {
+            const auto side = static_cast<float>(place->page->side());
+            corner.texCoord = {(static_cast<float>(place->area.x) + corner.texCoord.x * place->area.width) / side,
+                               (static_cast<float>(place->area.y) + corner.texCoord.y * place->area.height) / side};
+        }
         batch.translucent |= corner.color.a != kOpaque;
         m_vertices.push_back(corner);
     }
+}
+
+// Pictures drawn plainly, at their size or larger, come from pages that they share, so that neighbours of different
+// pictures are one draw call. A custom shader reads its texture its own way, and a reduced picture needs mipmaps.
+// A shader that picks between textures samples both for every pixel of its draw call, which on a software
+// rasteriser costs as much as the calls it saves as soon as the pictures are large.
+bool Renderer::isSmall(std::span<const Vertex> corners) const {
+    constexpr float kMostPixels = 20000; // About 140 pixels square.
+    const Point a = corners[1].position - corners[0].position;
+    const Point b = corners[2].position - corners[0].position;
+    return std::abs(a.x * b.y - a.y * b.x) * m_pixelsPerPoint.x * m_pixelsPerPoint.y <= kMostPixels;
+}
+
+int Renderer::unitIn(Batch& batch, const Material& material, const Unit& unit, bool combines, bool reduced) {
+    if (batch.combines != combines || batch.reduced != reduced || !isSameMaterial(material, batch.material)) return -1;
+    const auto begin = batch.units.begin();
+    const auto end = begin + batch.unitCount;
+    if (const auto found = std::find(begin, end, unit); found != end) return static_cast<int>(found - begin);
+    if (!combines || batch.unitCount == kMostUnits) return batch.unitCount == 0 && unit == Unit{} ? 0 : -1;
+    batch.units[batch.unitCount] = unit;
+    return batch.unitCount++;
+}
+
+const AtlasPage::Place* Renderer::shareTexture(const Material& material, bool reduced,
+                                               std::span<const Vertex> corners) {
+    if (!material.texture || material.shading || reduced) return nullptr;
+    const auto withinPicture = [](const Vertex& corner) {
+        return corner.texCoord.x >= 0 && corner.texCoord.x <= 1 && corner.texCoord.y >= 0 && corner.texCoord.y <= 1;
+    };
+    if (!std::ranges::all_of(corners, withinPicture) || !isAtFullSize(*material.texture, corners)) return nullptr;
+    bool uploaded = false;
+    const AtlasPage::Place* const place = material.texture->share(uploaded);
+    if (uploaded) ++m_statistics.textureUploads;
+    return place;
 }
 
 Point Renderer::snapToPixel(Point world) const {
@@ -187,6 +268,18 @@ bool Renderer::isReduced(const Texture& texture, std::span<const Vertex, 3> tria
     return texels > pixels * kMaxTexelsPerPixel * kMaxTexelsPerPixel;
 }
 
+// Then each pixel takes a texel's middle, which a shared page hands out the same, where the few bits by which the
+// page's texture coordinates differ can tip the smoothing between two texels by one level.
+bool Renderer::isAtFullSize(const Texture& texture, std::span<const Vertex> upright) const {
+    constexpr float kSlack = 1e-3F;
+    const auto matches = [&](const Vertex& end, float Point::*axis, float pixelsPerPoint, float texels) {
+        const float pixels = std::abs(end.position.*axis - upright[0].position.*axis) * pixelsPerPoint;
+        return std::abs(pixels - std::abs(end.texCoord.*axis - upright[0].texCoord.*axis) * texels) < kSlack;
+    };
+    return matches(upright[1], &Point::x, m_pixelsPerPoint.x, texture.size().width) &&
+           matches(upright[2], &Point::y, m_pixelsPerPoint.y, texture.size().height);
+}
+
 bool Renderer::hidesEverything(const Material& material, const Quad& upright) const {
     const Point low = upright.front().position;
     const Point high = upright.back().position;
@@ -199,6 +292,7 @@ bool Renderer::hidesEverything(const Material& material, const Quad& upright) co
 
 void Renderer::flush() {
     if (m_batches.empty()) return;
+    if (m_clearsMask) clearMask(std::nullopt);
     bindAttributes(m_vertices.front());
     for (const Batch& batch : m_batches)
         drawBatch(batch);
@@ -211,19 +305,25 @@ void Renderer::discardBatches() {
 }
 
 void Renderer::drawBatch(const Batch& batch) {
-    const auto [texture, shading] = batch.material;
-    if (texture) {
-        const bool uploads = !texture->isUploaded();
-        if (!texture->bind(batch.reduced)) return;
-        if (uploads) ++m_statistics.textureUploads;
+    const Shading* const shading = batch.material.shading;
+    for (int unit = 0; unit < batch.unitCount; ++unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        const auto [texture, page] = batch.units[unit];
+        if (page) {
+            page->bind();
+        } else if (!texture->bind(batch.reduced)) {
+            glActiveTexture(GL_TEXTURE0);
+            return;
+        }
     }
+    glActiveTexture(GL_TEXTURE0);
     const bool shaded = shading && !m_maskBeingDrawn && shading->program->use();
     if (shaded)
         setUniforms(*shading, batch.reduced);
     else if (!useOwnProgram(batch))
         return;
 
-    const bool blends = shaded || batch.translucent || (texture && !texture->isOpaque());
+    const bool blends = shaded || batch.translucent;
     (blends ? glEnable : glDisable)(GL_BLEND);
 
     glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
@@ -233,8 +333,14 @@ void Renderer::drawBatch(const Batch& batch) {
 }
 
 bool Renderer::useOwnProgram(const Batch& batch) {
-    if (!batch.material.texture) return m_plain.use();
-    if (!m_maskBeingDrawn) return (batch.reduced ? m_reduced : m_textured).use();
+    if (batch.unitCount == 0) return m_plain.use();
+    if (!m_maskBeingDrawn && batch.unitCount == 1) return (batch.reduced ? m_reduced : m_textured).use();
+    if (!m_maskBeingDrawn) {
+        if (!m_combined.use()) return false;
+        glUniform1i(m_combined.uniformLocation("u_texture"), 0);
+        glUniform1i(m_combined.uniformLocation("u_texture1"), 1);
+        return true;
+    }
     if (m_maskBeingDrawn->alphaThreshold >= 1) return m_plain.use();
 
     if (!m_alphaTest.use()) return false;
@@ -256,6 +362,10 @@ void Renderer::clipToRect(const Rect& world, const std::function<void()>& drawCo
 void Renderer::setClip(const Rect& world) {
     flush();
     m_clip = world;
+    applyScissor(world);
+}
+
+void Renderer::applyScissor(const Rect& world) {
     const auto toPixels = [](float points, float scale) { return roundTo(points * scale); };
     const int left = toPixels(world.left(), m_pixelsPerPoint.x);
     const int bottom = toPixels(world.bottom(), m_pixelsPerPoint.y);
@@ -269,30 +379,66 @@ void Renderer::clipToMask(const Mask& mask, const std::function<void()>& drawCon
         drawContent();
         return;
     }
-    writeMask(mask);
+    const std::optional<Rect> bounds = writeMask(mask);
     setMaskDepth(m_maskDepth + 1);
-    drawContent();
+    // What a mask lets through lies within its shapes, where alone its bit of the stencil buffer has been cleared.
+    if (bounds)
+        clipToRect(*bounds, drawContent);
+    else
+        drawContent();
     setMaskDepth(m_maskDepth - 1);
 }
 
-// Sets the next free bit of the stencil buffer where the content may show, and clears it elsewhere.
-void Renderer::writeMask(const Mask& mask) {
+// Sets the next free bit of the stencil buffer where the content may show, and clears it elsewhere: around the
+// shapes only, as clearing the whole buffer for each head at a table is what its frame would mostly cost.
+std::optional<Rect> Renderer::writeMask(const Mask& mask) {
     constexpr GLint kAllBits = 0xFF;
     flush();
     glEnable(GL_STENCIL_TEST);
     glStencilMask(1U << m_maskDepth);
     glClearStencil(mask.inverted ? kAllBits : 0);
-    glClear(GL_STENCIL_BUFFER_BIT);
-
     glStencilFunc(GL_ALWAYS, mask.inverted ? 0 : kAllBits, kAllBits);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     m_maskBeingDrawn = &mask;
+    m_clearsMask = true;
     mask.draw();
+
+    // A mask that was drawn in more than one go has had the whole buffer cleared, by flush().
+    std::optional<Rect> bounds;
+    if (m_clearsMask && !mask.inverted) bounds = boundsOfBatches();
+    if (m_clearsMask) clearMask(bounds);
     flush();
     m_maskBeingDrawn = nullptr;
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    return bounds;
+}
+
+// Of what waits to be drawn, in window points, with a pixel to spare on each side.
+Rect Renderer::boundsOfBatches() const {
+    Point low{m_windowSize.width, m_windowSize.height};
+    Point high;
+    for (const Vertex& corner : m_vertices) {
+        const Point world{(corner.position.x + 1) / 2 * m_windowSize.width,
+                          (corner.position.y + 1) / 2 * m_windowSize.height};
+        low = {std::min(low.x, world.x), std::min(low.y, world.y)};
+        high = {std::max(high.x, world.x), std::max(high.y, world.y)};
+    }
+    const Point spare{1 / m_pixelsPerPoint.x, 1 / m_pixelsPerPoint.y};
+    low = low - spare;
+    high = high + spare;
+    return high.x > low.x && high.y > low.y ? Rect{low, {high.x - low.x, high.y - low.y}} : Rect{};
+}
+
+void Renderer::clearMask(const std::optional<Rect>& area) {
+    m_clearsMask = false;
+    if (area) {
+        if (area->size.width <= 0) return; // Nothing is drawn, and nothing will show.
+        applyScissor(*area);
+    }
+    glClear(GL_STENCIL_BUFFER_BIT);
+    if (area) applyScissor(m_clip);
 }
 
 void Renderer::setMaskDepth(int depth) {

@@ -4,6 +4,7 @@
 #include "Engine/Graphics/ShaderProgram.h"
 
 #include <array>
+#include <optional>
 
 namespace engine {
 
@@ -11,6 +12,7 @@ struct Vertex {
     Point position; ///< In window points.
     Point texCoord; ///< Fractions of the texture, from its top left.
     Rgba color;
+    float unit = 0; ///< Set by the renderer.
 };
 
 /// Bottom left, bottom right, top left, top right.
@@ -69,30 +71,58 @@ public:
     void clipToMask(const Mask& mask, const std::function<void()>& drawContent);
 
 private:
+    /// What a texture unit holds for a draw call: a texture of its own, or a shared page.
+    struct Unit {
+        Texture* texture = nullptr;
+        AtlasPage* page = nullptr;
+        friend bool operator==(const Unit&, const Unit&) = default;
+    };
+    /// A shared page and one other texture, say, which is enough to keep the pages' batches whole around the small
+    /// pictures that are drawn scaled. The renderer's shader for several textures takes this many.
+    static constexpr int kMostUnits = 2;
+
     struct Batch {
-        Material material;
+        Material material; ///< Its texture is in the units.
+        std::array<Unit, kMostUnits> units{};
+        int unitCount = 0;
+        /// Plain pictures, several textures of which one draw call can take.
+        bool combines = false;
         bool reduced = false;
         bool translucent = false;
         int firstVertex = 0;
         int vertexCount = 0;
     };
 
+    /// Only the pictures of upright quads may come from a shared page, where they look the same to the last bit.
+    void addTriangles(const Material& material, std::span<const Vertex> corners, bool mayShare);
     Point snapToPixel(Point world) const;
     bool isClippedAway(std::span<const Vertex> corners) const;
     bool isReduced(const Texture& texture, std::span<const Vertex, 3> triangle) const;
+    /// Whether the picture may share a draw call with another texture.
+    bool isSmall(std::span<const Vertex> corners) const;
+    bool isAtFullSize(const Texture& texture, std::span<const Vertex> upright) const;
     bool hidesEverything(const Material& material, const Quad& upright) const;
+    const AtlasPage::Place* shareTexture(const Material& material, bool reduced, std::span<const Vertex> corners);
     void flush();
     void discardBatches();
     void drawBatch(const Batch& batch);
     bool useOwnProgram(const Batch& batch);
+    /// The unit of the batch that holds the picture, or -1 when a new batch has to begin.
+    static int unitIn(Batch& batch, const Material& material, const Unit& unit, bool combines, bool reduced);
     void setClip(const Rect& world);
-    void writeMask(const Mask& mask);
+    /// The rectangle around the mask's shapes, unless the content may show beyond them.
+    std::optional<Rect> writeMask(const Mask& mask);
+    Rect boundsOfBatches() const;
+    /// Clears the present mask's bit of the stencil buffer in an area, or everywhere.
+    void clearMask(const std::optional<Rect>& area);
+    void applyScissor(const Rect& world);
     void setMaskDepth(int depth);
 
     ShaderProgram m_plain;
     ShaderProgram m_textured;
     ShaderProgram m_reduced;
     ShaderProgram m_alphaTest;
+    ShaderProgram m_combined;
     std::vector<Batch> m_batches; ///< Those that wait to be drawn, all under the present clips.
     std::vector<Vertex> m_vertices;
     std::vector<Vertex> m_keptCorners;
@@ -103,6 +133,7 @@ private:
     Rect m_clip;
     int m_maskDepth = 0;
     const Mask* m_maskBeingDrawn = nullptr;
+    bool m_clearsMask = false; ///< The mask being drawn has yet to clear its bit.
     bool m_keepsCorners = false;
 };
 

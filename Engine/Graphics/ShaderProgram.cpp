@@ -14,11 +14,14 @@ constexpr const char* kVertexSource = R"(
 attribute vec2 a_position;
 attribute vec2 a_texCoord;
 attribute vec4 a_color;
+attribute float a_unit;
 varying vec2 v_texCoord;
 varying vec4 v_color;
+varying float v_unit;
 void main() {
     gl_Position = vec4(a_position, 0.0, 1.0);
     v_texCoord = a_texCoord;
+    v_unit = a_unit;
     v_color = vec4(a_color.rgb * a_color.a, a_color.a);
 })";
 
@@ -79,6 +82,7 @@ bool ShaderProgram::ensureBuilt() {
     glBindAttribLocation(program, kPositionAttribute, "a_position");
     glBindAttribLocation(program, kTexCoordAttribute, "a_texCoord");
     glBindAttribLocation(program, kColorAttribute, "a_color");
+    glBindAttribLocation(program, kUnitAttribute, "a_unit");
     glLinkProgram(program);
 
     GLint linked = GL_FALSE;

@@ -19,6 +19,8 @@ public:
     static constexpr unsigned kPositionAttribute = 0;
     static constexpr unsigned kTexCoordAttribute = 1;
     static constexpr unsigned kColorAttribute = 2;
+    /// Which of the textures of a draw call a corner's picture is in, for the renderer's own shaders.
+    static constexpr unsigned kUnitAttribute = 3;
 
     /// Null for an empty source or one that does not build. Without a GL context building waits for the first
     /// drawing; if it fails then, sprites are drawn as if they had no shader. Either failure is logged.

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cstring>
@@ -45,6 +46,7 @@ Texture::Texture(PixelSize size, Source source, std::string file)
 
 Texture::~Texture() {
     --textures;
+    if (m_place) m_place->page->release(m_place->area);
 }
 
 std::size_t Texture::liveCount() {
@@ -69,14 +71,49 @@ bool Texture::bind(bool reduced) {
     return true;
 }
 
-bool Texture::upload() {
+std::optional<Image> Texture::takePixels() {
     std::optional<Image> image = m_source ? m_source() : std::nullopt;
     if (!image) {
         m_source = nullptr;
         m_opaque = false;
-        return false;
+        return std::nullopt;
     }
     m_opaque = premultiply(*image);
+    return image;
+}
+
+bool Texture::isShareable() const {
+    return m_filter == TextureFilter::Linear && m_wrap == TextureWrap::ClampToEdge &&
+           std::max(m_size.width, m_size.height) <= static_cast<float>(AtlasPage::largestPicture());
+}
+
+const AtlasPage::Place* Texture::share(bool& uploaded) {
+    uploaded = false;
+    if (!m_source || !isShareable()) return nullptr;
+    if (!m_place) {
+        m_place = AtlasPage::reserve({static_cast<int>(m_size.width), static_cast<int>(m_size.height)});
+        if (!m_place) return nullptr;
+        m_placeGeneration = 0;
+    }
+    AtlasPage& page = *m_place->page;
+    if (m_placeGeneration == page.generation()) return &*m_place;
+
+    const std::optional<Image> image = takePixels();
+    if (!image) return nullptr;
+    if (image->width() != m_place->area.width || image->height() != m_place->area.height) {
+        page.release(m_place->area);
+        m_place.reset();
+        return nullptr;
+    }
+    page.write(m_place->area, *image);
+    m_placeGeneration = page.generation();
+    uploaded = true;
+    return &*m_place;
+}
+
+bool Texture::upload() {
+    const std::optional<Image> image = takePixels();
+    if (!image) return false;
     m_hasMipmaps = false;
 
     GLuint name = 0;

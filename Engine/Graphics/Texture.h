@@ -3,6 +3,7 @@
 
 #include "Engine/Base/Geometry.h"
 #include "Engine/Base/RefCounted.h"
+#include "Engine/Graphics/AtlasPage.h"
 #include "Engine/Graphics/GpuHandle.h"
 #include "Engine/Graphics/Image.h"
 
@@ -41,13 +42,19 @@ public:
     /// Binds to the active unit, uploading first if need be. False when the source yields nothing.
     /// `reduced` says that it is about to be drawn so small that it needs mipmaps to look smooth.
     bool bind(bool reduced);
-    /// False until it has been bound.
+    /// Its place in a page that it shares with other pictures, its pixels sent there first if need be (which
+    /// `uploaded` tells). Null for a picture that is large, sharp or repeated, and when the source yields nothing.
+    const AtlasPage::Place* share(bool& uploaded);
+    /// False until it has been bound or shared.
     bool isOpaque() const { return m_opaque; }
     /// Whether the GPU holds its pixels, which it loses with the context.
     bool isUploaded() const { return static_cast<bool>(m_handle); }
 
 private:
     bool upload();
+    /// Premultiplied. None, and no source any more, when the source yields nothing.
+    std::optional<Image> takePixels();
+    bool isShareable() const;
 
     Size m_size;
     Source m_source; ///< Empty once it has failed.
@@ -57,6 +64,8 @@ private:
     TextureWrap m_wrap = TextureWrap::ClampToEdge;
     bool m_opaque = false;
     bool m_hasMipmaps = false;
+    std::optional<AtlasPage::Place> m_place;
+    unsigned m_placeGeneration = 0; ///< Of the page, when the pixels were sent there.
 };
 
 } // namespace engine

@@ -24,6 +24,8 @@ public:
     void upTime(float dt);
     /// Applies the oldest finished download. One a frame, so that a list full of heads does not stall it.
     void OnImagic();
+    /// Whether every head asked for has been shown, or given up on.
+    bool isIdle() const { return m_waiting.empty() && m_finished.empty(); }
 
 private:
     /// A node that waits for a download.

@@ -236,7 +236,8 @@ void addTableBenchmarks() {
 
     benchmark::RegisterBenchmark("Frame/Client", clientFrame)->Unit(kMillisecond);
     benchmark::RegisterBenchmark("Frame/BareLoop", bareFrame)->Unit(kMillisecond);
-    compare({"a frame of the fullest table, 1280x720", "Frame/Client", "Frame/BareLoop", Kind::Ratio, 2, "ms"});
+    compare({"a frame of the fullest table, 1280x720", "Frame/Client", "Frame/BareLoop", Kind::Ratio, 1.15, "ms"});
+    compare({"draw calls of the fullest table's frame", "Frame/Client:draw_calls", "", Kind::Absolute, 20, ""});
 
     benchmark::RegisterBenchmark("Frame/WithoutDrawing", frameWithoutDrawing)->UseManualTime()->Unit(kMillisecond);
     compare(

@@ -1,0 +1,117 @@
+// Pictures that share the pages of the atlas: drawn in few calls, and to the last bit as each would be on its own.
+#include "Engine/Graphics/AtlasPage.h"
+#include "Engine/Nodes/Label.h"
+#include "Engine/Nodes/Sprite.h"
+#include "Tests/Support/PictureTest.h"
+
+using namespace engine;
+
+namespace {
+
+/// A picture whose every pixel differs from its neighbours, so that any texel taken from the wrong place shows.
+Image noise(int width, int height, int seed) {
+    Image image({width, height});
+    for (int i = 0; i < width * height; ++i) {
+        const auto byte = [&](int salt) {
+            return static_cast<std::uint8_t>((i * 37 + seed * 101 + salt) * 2654435761U >> 24);
+        };
+        image.pixels()[i] = {byte(1), byte(2), byte(3), static_cast<std::uint8_t>(i % 5 == 0 ? 128 : 255)};
+    }
+    return image;
+}
+
+class SharedPicturesTest : public PictureTest {
+protected:
+    SharedPicturesTest() : PictureTest({200, 100}) {}
+};
+
+TEST_F(SharedPicturesTest, PicturesAtFullSizeShareADrawCallAndShowEveryTexel) {
+    std::vector<Image> pictures;
+    for (int i = 0; i < 6; ++i) {
+        pictures.push_back(noise(20 + i, 30 - i, i));
+        Sprite* const sprite = add(Sprite::createWithTexture(Texture::create(pictures.back())));
+        sprite->setAnchor({});
+        sprite->setPosition({static_cast<float>(30 * i), 10});
+        // Reduced, a picture needs mipmaps, and so a texture of its own.
+        if (i == 3) sprite->setScale(0.4F);
+    }
+    draw();
+    EXPECT_EQ(drawCalls(), 3);
+    for (int i = 0; i < 6; ++i) {
+        if (i == 3) continue;
+        const Image& picture = pictures[i];
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const Rgba texel = picture.at(x, picture.height() - 1 - y);
+                const Rgb expected{modulate(texel.r, texel.a), modulate(texel.g, texel.a), modulate(texel.b, texel.a)};
+                ASSERT_EQ(pixel(30 * i + x, 10 + y), expected) << "picture " << i << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST_F(SharedPicturesTest, ScaledAndTurnedPicturesOfTwoTexturesShareADrawCallAndLookAsAlone) {
+    // In turns, two textures: as many as a draw call takes.
+    const std::array<Strong<Texture>, 2> textures{Texture::create(noise(12, 14, 0)), Texture::create(noise(13, 14, 1))};
+    std::vector<Sprite*> sprites;
+    for (int i = 0; i < 5; ++i) {
+        sprites.push_back(add(Sprite::createWithTexture(textures.at(i % 2))));
+        sprites.back()->setPosition({static_cast<float>(20 + 38 * i) + 0.3F, 50.6F});
+        sprites.back()->setScale(1.7F);
+        sprites.back()->setRotation(static_cast<float>(17 * i));
+    }
+    draw();
+    EXPECT_EQ(drawCalls(), 1);
+    const Image together = frame();
+    for (Sprite* const shown : sprites) {
+        for (Sprite* const sprite : sprites)
+            sprite->setVisible(sprite == shown);
+        draw();
+        const Rect area = shown->worldBoundingBox();
+        for (int y = static_cast<int>(area.bottom()) - 1; y <= static_cast<int>(area.top()) + 1; ++y) {
+            for (int x = static_cast<int>(area.left()) - 1; x <= static_cast<int>(area.right()) + 1; ++x)
+                ASSERT_EQ(pixel(x, y), together.at(x, together.height() - 1 - y).rgb()) << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(SharedPicturesTest, RoomThatAPictureGivesBackIsTakenAgain) {
+    draw(); // Makes the GL context.
+    const std::optional<AtlasPage::Place> first = AtlasPage::reserve({40, 30});
+    ASSERT_TRUE(first);
+    const std::optional<AtlasPage::Place> second = AtlasPage::reserve({40, 30});
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->page, first->page);
+    EXPECT_NE(second->area.x, first->area.x);
+
+    first->page->release(first->area);
+    second->page->release(second->area);
+    const std::optional<AtlasPage::Place> again = AtlasPage::reserve({80, 28});
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->page, first->page);
+    EXPECT_EQ(again->area.x, first->area.x) << "the two stretches that were given back are one again";
+    EXPECT_EQ(again->area.y, first->area.y);
+    again->page->release(again->area);
+
+    EXPECT_FALSE(AtlasPage::reserve({AtlasPage::largestPicture() + 1, 10}));
+}
+
+TEST_F(SharedPicturesTest, TextThatChangesAllTheTimeNeedsNoMorePages) {
+    Label* const label = add(Label::create("0", "", 20));
+    label->setPosition({100, 50});
+    draw();
+    const std::optional<AtlasPage::Place> probe = AtlasPage::reserve({1, 1});
+    ASSERT_TRUE(probe);
+    AtlasPage* const page = probe->page;
+    probe->page->release(probe->area);
+    for (int i = 0; i < 5000; ++i) {
+        label->setString(std::to_string(i));
+        draw();
+    }
+    const std::optional<AtlasPage::Place> later = AtlasPage::reserve({1, 1});
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->page, page);
+    later->page->release(later->area);
+}
+
+} // namespace
