@@ -51,17 +51,9 @@ TEST_P(BrelDialTest, LightsTheSideOfTheChairWhoseTurnItIs) {
     }
     ASSERT_EQ(myRoom().chairOf(me().userId), local);
 
-    std::set<Chair> seen;
-    playTurns<BrelDealer>(
-        client, [this]() -> BrelDealer& { return brelDealer(myRoom()); }, guests, kTurns,
-        [&](Chair mover) {
-            // A drawer who is offered a kong or a win sees the offer instead.
-            if (client.shows("SelfActionNode")) return;
-            seen.insert(mover);
-            EXPECT_EQ(litSideOfDial(client, files.path("turn.png")), (local - mover + MAX_PLAYER) % MAX_PLAYER)
-                << "the turn of chair " << mover;
-        });
-    EXPECT_GE(seen.size(), 3U);
+    expectTheDialToFollowTheTurns<BrelDealer>(
+        client, [this]() -> BrelDealer& { return brelDealer(myRoom()); }, guests, local, kTurns,
+        files.path("turn.png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(FromEachChair, BrelDialTest, testing::Range<Chair>(0, standin::kChairCount));

@@ -41,17 +41,9 @@ TEST_P(XZDDDialTest, LightsTheSideOfTheChairWhoseTurnItIs) {
         seatGuest(chair, number);
     ASSERT_EQ(myRoom().chairOf(me().userId), local);
 
-    std::set<Chair> seen;
-    playTurns<XZDDDealer>(
-        client, [this]() -> XZDDDealer& { return xzddDealer(myRoom()); }, guests, kTurns,
-        [&](Chair mover) {
-            // A drawer who is offered a kong or a win sees the offer instead.
-            if (client.shows("SelfActionNode")) return;
-            seen.insert(mover);
-            EXPECT_EQ(litSideOfDial(client, files.path("turn.png")), (local - mover + MAX_PLAYER) % MAX_PLAYER)
-                << "the turn of chair " << mover;
-        });
-    EXPECT_GE(seen.size(), 3U);
+    expectTheDialToFollowTheTurns<XZDDDealer>(
+        client, [this]() -> XZDDDealer& { return xzddDealer(myRoom()); }, guests, local, kTurns,
+        files.path("turn.png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(FromEachChair, XZDDDialTest, testing::Range<Chair>(0, standin::kChairCount));

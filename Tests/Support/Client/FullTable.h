@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <string>
 
 /// The seat view that faces the lit side of the turn dial in a shot of the table: 0 at the bottom, 1 on the right,
 /// 2 at the top, 3 on the left. -1 unless exactly one side is lit.
@@ -62,4 +64,20 @@ void playTurns(SteeredClient& client, const std::function<Dealer&()>& dealer, Gu
         ASSERT_TRUE(client.runUntil([&] { return progress() != before || !dealer().awaits(mover); }))
             << "chair " << mover << " does not move";
     }
+}
+
+/// Plays `turns` turns with the local player at chair `local`, and checks at the start of each that the dial is lit on
+/// the side of the seat that is to discard, read from a shot saved at `shotFile`.
+template <class Dealer>
+void expectTheDialToFollowTheTurns(SteeredClient& client, const std::function<Dealer&()>& dealer, Guests& guests,
+                                   standin::Chair local, int turns, const std::string& shotFile) {
+    std::set<standin::Chair> seen;
+    playTurns<Dealer>(client, dealer, guests, turns, [&](standin::Chair mover) {
+        // A drawer who is offered a kong or a win sees the offer instead.
+        if (client.shows("SelfActionNode")) return;
+        seen.insert(mover);
+        EXPECT_EQ(litSideOfDial(client, shotFile), (local - mover + MAX_PLAYER) % MAX_PLAYER)
+            << "the turn of chair " << mover;
+    });
+    EXPECT_GE(seen.size(), 3U) << "too few seats were seen to move";
 }
