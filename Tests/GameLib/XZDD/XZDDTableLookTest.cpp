@@ -6,6 +6,7 @@
 #include "GameLib/Platform/PFDefine/msg/CMD_GameRoom.h"
 #include "StandIn/Games.h"
 #include "Tests/Support/Client/ClientTest.h"
+#include "Tests/Support/Client/FullestTable.h"
 #include "Tests/Support/Client/XZDDRoom.h"
 
 #include <gmock/gmock.h>
@@ -14,43 +15,10 @@
 
 namespace {
 
-using mahjong::cardOf;
-
 constexpr std::size_t kSwapRoom = 0;
 /// The standing room with the wild card, in which play begins with the deal.
 constexpr std::size_t kWildCardRoom = 1;
-constexpr int kDiscardsPerSeat = 25;
-constexpr int kKongsPerSeat = MAX_WEAVE;
 constexpr engine::Rect kScreen{{0, 0}, {1280, 720}};
-
-/// The discards of a chair are all different, so that each tells its place in the order of play.
-BYTE discardOf(int chair, int place) {
-    return cardOf((chair * 7 + place) % mahjong::kSuitKinds);
-}
-
-/// More than a real hand can hold, and the local player about to discard.
-XZDD_CMD_S_StatusPlay fullestScene(WORD localChair) {
-    XZDD_CMD_S_StatusPlay play{};
-    play.wBankerUser = localChair;
-    play.wCurrentUser = localChair;
-    play.cbLeftCardCount = 20;
-    play.wOutCardUser = INVALID_CHAIR;
-    for (WORD chair = 0; chair < MAX_PLAYER; ++chair) {
-        play.cbDiscardCount[chair] = kDiscardsPerSeat;
-        for (int place = 0; place < kDiscardsPerSeat; ++place)
-            play.cbDiscardCard[chair][place] = discardOf(chair, place);
-        play.cbWeaveCount[chair] = kKongsPerSeat;
-        for (int meld = 0; meld < kKongsPerSeat; ++meld) {
-            const BYTE card = cardOf(chair * kKongsPerSeat + meld + 9);
-            play.WeaveItemArray[chair][meld] = {XZDD_ACTION_GANG, card, static_cast<BYTE>(meld == 0 ? 0 : 1), 0,
-                                                static_cast<WORD>((chair + meld) % MAX_PLAYER)};
-        }
-    }
-    play.cbCardCount = 2;
-    play.cbCardData[0] = cardOf(0);
-    play.cbCardData[1] = XZDD_MAGIC_CARD;
-    return play;
-}
 
 /// Grey, as a card is that may not be played: its ivory is darkened.
 bool looksGrey(const engine::Image& shot, const engine::Rect& tile) {
@@ -77,7 +45,7 @@ protected:
     void showFullestTable() {
         sitDown(kWildCardRoom);
         ASSERT_TRUE(client.runUntil([&] { return xzddDealer(myRoom()).awaits(myChair()); }));
-        const XZDD_CMD_S_StatusPlay play = fullestScene(myChair());
+        const XZDD_CMD_S_StatusPlay play = xzddFullestScene(myChair());
         table().OnEventSceneMessage(XZDD_GS_PLAY, false, &play, sizeof play);
         client.run("frames 120");
     }
@@ -98,8 +66,8 @@ protected:
             byCard[static_cast<BYTE>((digits[0] - '1') << 4 | (digits[1] - '0'))] = tile.box.centre();
         }
         std::vector<engine::Point> centres;
-        for (int place = 0; place < kDiscardsPerSeat; ++place)
-            centres.push_back(byCard.at(discardOf(chair, place)));
+        for (int place = 0; place < kDiscardsAtTheFullest; ++place)
+            centres.push_back(byCard.at(xzddFullestDiscard(chair, place)));
         return centres;
     }
 };

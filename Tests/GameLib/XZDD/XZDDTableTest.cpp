@@ -733,27 +733,7 @@ TEST_F(XZDDLayoutTest, AtTheFullestTableNothingMeets) {
     sitDown(kWildCardRoomIndex);
     ASSERT_TRUE(client.runUntil([&] { return dealer().phase() == Phase::Turn; }));
     settle();
-    XZDD_CMD_S_StatusPlay play{};
-    play.wBankerUser = myChair();
-    play.wCurrentUser = myChair();
-    play.cbLeftCardCount = 20;
-    play.wOutCardUser = static_cast<WORD>((myChair() + 1) % MAX_PLAYER);
-    for (int chair = 0; chair < MAX_PLAYER; ++chair) {
-        play.cbDiscardCount[chair] = kDiscardsAtTheFullest;
-        for (int i = 0; i < kDiscardsAtTheFullest; ++i)
-            play.cbDiscardCard[chair][i] = mahjong::cardOf((chair * 7 + i) % 27);
-        play.cbWeaveCount[chair] = kKongsAtTheFullest;
-        for (int meld = 0; meld < kKongsAtTheFullest; ++meld) {
-            const BYTE card = mahjong::cardOf(chair * kKongsAtTheFullest + meld + 9);
-            play.WeaveItemArray[chair][meld] = {XZDD_ACTION_GANG, card, static_cast<BYTE>(meld == 0 ? 0 : 1), 0,
-                                                static_cast<WORD>(meld == 0 ? chair : (chair + 1) % MAX_PLAYER)};
-        }
-        play.cbQueColor[chair] = CARD_COLOR_TIAO;
-    }
-    play.cbOutCardData = play.cbDiscardCard[play.wOutCardUser][kDiscardsAtTheFullest - 1];
-    play.cbCardCount = 2;
-    play.cbCardData[0] = mahjong::cardOf(0);
-    play.cbCardData[1] = mahjong::cardOf(8);
+    const XZDD_CMD_S_StatusPlay play = xzddFullestScene(myChair());
     YubSingleton<XZDDGameScence>::Instance()->OnEventSceneMessage(XZDD_GS_PLAY, false, &play, sizeof play);
     settle();
     expectNothingMeets("fullest table");

@@ -35,3 +35,32 @@ void showFullestTable() {
     for (int frame = 0; frame < kSettlingFrames; ++frame)
         engine::Director::instance().advance(1.0F / 60);
 }
+
+BYTE xzddFullestDiscard(int chair, int place) {
+    return mahjong::cardOf((chair * 7 + place) % mahjong::kSuitKinds);
+}
+
+XZDD_CMD_S_StatusPlay xzddFullestScene(WORD localChair) {
+    XZDD_CMD_S_StatusPlay play{};
+    play.wBankerUser = localChair;
+    play.wCurrentUser = localChair;
+    play.cbLeftCardCount = 20;
+    play.wOutCardUser = static_cast<WORD>((localChair + 1) % MAX_PLAYER);
+    for (WORD chair = 0; chair < MAX_PLAYER; ++chair) {
+        play.cbDiscardCount[chair] = kDiscardsAtTheFullest;
+        for (int place = 0; place < kDiscardsAtTheFullest; ++place)
+            play.cbDiscardCard[chair][place] = xzddFullestDiscard(chair, place);
+        play.cbWeaveCount[chair] = kKongsAtTheFullest;
+        for (int meld = 0; meld < kKongsAtTheFullest; ++meld) {
+            const BYTE card = mahjong::cardOf(chair * kKongsAtTheFullest + meld + 9);
+            play.WeaveItemArray[chair][meld] = {XZDD_ACTION_GANG, card, static_cast<BYTE>(meld == 0 ? 0 : 1), 0,
+                                                static_cast<WORD>(meld == 0 ? chair : (chair + 1) % MAX_PLAYER)};
+        }
+        play.cbQueColor[chair] = CARD_COLOR_TIAO;
+    }
+    play.cbOutCardData = play.cbDiscardCard[play.wOutCardUser][kDiscardsAtTheFullest - 1];
+    play.cbCardCount = 2;
+    play.cbCardData[0] = mahjong::cardOf(0);
+    play.cbCardData[1] = XZDD_MAGIC_CARD;
+    return play;
+}
