@@ -1,12 +1,15 @@
 #include "Engine/Audio/AudioDevice.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Base/SharedLibrary.h"
 #include "Engine/Storage/Files.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 
 namespace engine {
 namespace {
@@ -20,12 +23,44 @@ constexpr int kLoopForever = -1;
 /// About three minutes of sound.
 constexpr std::size_t kCacheBytes = std::size_t{32} << 20;
 
+// The mixer's functions that the output uses, named without their prefix.
+// clang-format off
+#define MIXER_FUNCTIONS(F)                                                                                            \
+    F(OpenAudio) F(AllocateChannels) F(CloseAudio) F(Quit) F(LoadMUS) F(FreeMusic) F(PlayMusic) F(PauseMusic)       \
+    F(ResumeMusic) F(VolumeMusic) F(LoadWAV) F(FreeChunk) F(GroupAvailable) F(GroupOldest) F(PlayChannel) F(Pause)  \
+    F(Resume) F(Volume)
+/// Binds the function to the library's of that name, as an element of a list.
+#define MIXER_BIND(name) library.bind(mixer.name, "Mix_" #name),
+// clang-format on
+
+struct Mixer {
+#define MIXER_MEMBER(name) decltype(&Mix_##name) name = nullptr; // NOLINT(bugprone-macro-parentheses)
+    MIXER_FUNCTIONS(MIXER_MEMBER)
+#undef MIXER_MEMBER
+};
+
+/// Loaded at the first opening of the output, once for the process; null when there is no mixer.
+const Mixer* loadMixer() {
+    static const Mixer* const loaded = []() -> const Mixer* {
+        static const SharedLibrary library("libSDL2_mixer-2.0.so.0", "sound");
+        static Mixer mixer;
+        const std::array bound{MIXER_FUNCTIONS(MIXER_BIND)};
+        return std::ranges::all_of(bound, std::identity{}) ? &mixer : nullptr;
+    }();
+    return loaded;
+}
+
+/// Only for a device that is open, and so has found the mixer.
+const Mixer& mix() {
+    return *loadMixer();
+}
+
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
 void reportDamaged(const std::string& path) {
-    logError("Cannot decode the sound %s: %s", path.c_str(), Mix_GetError());
+    logError("Cannot decode the sound %s: %s", path.c_str(), SDL_GetError());
 }
 
 /// Files that the client writes itself come back under the same name with other content.
@@ -37,13 +72,14 @@ bool mayChange(const std::string& path) {
 } // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::open() {
+    if (!loadMixer()) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
+        mix().OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
         logInfo("No sound output, running silently: %s", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(kChannelCount);
+    mix().AllocateChannels(kChannelCount);
     return std::unique_ptr<AudioDevice>(new AudioDevice);
 }
 
@@ -51,39 +87,43 @@ AudioDevice::~AudioDevice() {
     m_music.reset();
     m_cache.clear();
     m_channels = {};
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix().CloseAudio();
+    mix().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void AudioDevice::FreeMusic::operator()(Mix_Music* music) const {
+    mix().FreeMusic(music);
+}
+
 void AudioDevice::playMusic(const std::string& path) {
-    m_music.reset(Mix_LoadMUS(path.c_str()));
-    if (!m_music || Mix_PlayMusic(m_music.get(), kLoopForever) != 0) reportDamaged(path);
+    m_music.reset(mix().LoadMUS(path.c_str()));
+    if (!m_music || mix().PlayMusic(m_music.get(), kLoopForever) != 0) reportDamaged(path);
 }
 
 void AudioDevice::setMusicPaused(bool paused) {
-    paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    paused ? mix().PauseMusic() : mix().ResumeMusic();
 }
 
 void AudioDevice::setMusicVolume(float volume) {
-    Mix_VolumeMusic(mixerVolume(volume));
+    mix().VolumeMusic(mixerVolume(volume));
 }
 
 void AudioDevice::playEffect(const std::string& path) {
     Samples samples = effect(path);
     if (!samples) return;
-    int channel = Mix_GroupAvailable(kEveryGroup);
-    if (channel < 0) channel = std::max(Mix_GroupOldest(kEveryGroup), 0);
-    if (Mix_PlayChannel(channel, samples.get(), 0) == channel)
+    int channel = mix().GroupAvailable(kEveryGroup);
+    if (channel < 0) channel = std::max(mix().GroupOldest(kEveryGroup), 0);
+    if (mix().PlayChannel(channel, samples.get(), 0) == channel)
         m_channels[static_cast<std::size_t>(channel)] = std::move(samples);
 }
 
 void AudioDevice::setEffectsPaused(bool paused) {
-    paused ? Mix_Pause(kEveryChannel) : Mix_Resume(kEveryChannel);
+    paused ? mix().Pause(kEveryChannel) : mix().Resume(kEveryChannel);
 }
 
 void AudioDevice::setEffectsVolume(float volume) {
-    Mix_Volume(kEveryChannel, mixerVolume(volume));
+    mix().Volume(kEveryChannel, mixerVolume(volume));
 }
 
 AudioDevice::Samples AudioDevice::effect(const std::string& path) {
@@ -91,12 +131,12 @@ AudioDevice::Samples AudioDevice::effect(const std::string& path) {
         m_cache.splice(m_cache.begin(), m_cache, cached);
         return cached->samples;
     }
-    Mix_Chunk* const decoded = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* const decoded = mix().LoadWAV(path.c_str());
     if (!decoded) {
         reportDamaged(path);
         return nullptr;
     }
-    Samples samples(decoded, Mix_FreeChunk);
+    Samples samples(decoded, mix().FreeChunk);
     if (!mayChange(path)) remember(path, samples);
     return samples;
 }

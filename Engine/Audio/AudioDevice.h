@@ -37,12 +37,16 @@ private:
         Samples samples;
     };
 
+    struct FreeMusic {
+        void operator()(Mix_Music* music) const;
+    };
+
     AudioDevice() = default;
 
     Samples effect(const std::string& path);
     void remember(const std::string& path, const Samples& samples);
 
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> m_music{nullptr, Mix_FreeMusic};
+    std::unique_ptr<Mix_Music, FreeMusic> m_music;
     std::list<CachedEffect> m_cache; ///< The most recently used comes first.
     std::size_t m_cachedBytes = 0;
     std::array<Samples, kChannelCount> m_channels; ///< Keeps what is playing when the cache lets go of it.

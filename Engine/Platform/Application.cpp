@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <thread>
 
 namespace engine {
@@ -20,7 +21,8 @@ constexpr Seconds kIdleInterval{0.1F};
 
 Application* currentApplication = nullptr;
 
-void runFrames(Application& application, Clock::time_point end = Clock::time_point::max()) {
+void runFrames(Application& application, Clock::time_point end = Clock::time_point::max(),
+               std::function<void()> afterFirstFrame = nullptr) {
     Director& director = Director::instance();
     Clock::time_point previous = Clock::now();
     Clock::time_point due = previous;
@@ -31,6 +33,7 @@ void runFrames(Application& application, Clock::time_point end = Clock::time_poi
         director.advance(Seconds(now - std::exchange(previous, now)).count());
         // A frame in which nothing changed is not drawn, and the loop sleeps until the next one.
         if (director.isAnimating()) director.drawFrameIfNeeded();
+        if (afterFirstFrame) std::exchange(afterFirstFrame, nullptr)();
 
         // Frames that are late are not made up for.
         const Seconds interval = director.isAnimating() ? Seconds(director.frameInterval()) : kIdleInterval;
@@ -59,8 +62,8 @@ bool Application::launch() {
 
 int Application::run() {
     if (!launch()) return EXIT_FAILURE;
-    Audio::instance().openDevice();
-    runFrames(*this);
+    // The first screen does not wait for the sound output, which loads the mixer and may take a while to open.
+    runFrames(*this, Clock::time_point::max(), [] { Audio::instance().openDevice(); });
     Audio::instance().closeDevice();
     Director::instance().setGLView(nullptr);
     return EXIT_SUCCESS;

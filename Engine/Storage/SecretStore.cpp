@@ -1,9 +1,14 @@
 #include "Engine/Storage/SecretStore.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Base/SharedLibrary.h"
 #include "Engine/Storage/Files.h"
 
 #include <libsecret/secret.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
 
 namespace engine {
 namespace {
@@ -11,18 +16,42 @@ namespace {
 constexpr const char* kProfile = "profile";
 constexpr const char* kKey = "key";
 
-const SecretSchema* schema() {
-    static const SecretSchema* const instance =
-        secret_schema_new("com.lumo.mahjong.Credential", SECRET_SCHEMA_NONE, kProfile, SECRET_SCHEMA_ATTRIBUTE_STRING,
-                          kKey, SECRET_SCHEMA_ATTRIBUTE_STRING, nullptr);
-    return instance;
+// The functions of libsecret that the store uses, named without their prefix.
+// clang-format off
+#define SECRET_FUNCTIONS(F)                                                                                           \
+    F(schema_new) F(password_lookup_sync) F(password_free) F(password_store_sync) F(password_clear_sync)
+/// Binds the function to the library's of that name, as an element of a list.
+#define SECRET_BIND(name) library.bind(secret.name, "secret_" #name),
+// clang-format on
+
+struct Secret {
+#define SECRET_MEMBER(name) decltype(&secret_##name) name = nullptr; // NOLINT(bugprone-macro-parentheses)
+    SECRET_FUNCTIONS(SECRET_MEMBER)
+#undef SECRET_MEMBER
+    decltype(&g_error_free) errorFree = nullptr; ///< Of the library's own GLib.
+    const SecretSchema* schema = nullptr;
+};
+
+/// Loaded at the first look into the keyring, once for the process; null when there is no libsecret.
+const Secret* loadSecret() {
+    static const Secret* const loaded = []() -> const Secret* {
+        static const SharedLibrary library("libsecret-1.so.0", "keyring");
+        static Secret secret;
+        const std::array bound{SECRET_FUNCTIONS(SECRET_BIND) library.bind(secret.errorFree, "g_error_free")};
+        if (!std::ranges::all_of(bound, std::identity{})) return nullptr;
+        secret.schema =
+            secret.schema_new("com.lumo.mahjong.Credential", SECRET_SCHEMA_NONE, kProfile,
+                              SECRET_SCHEMA_ATTRIBUTE_STRING, kKey, SECRET_SCHEMA_ATTRIBUTE_STRING, nullptr);
+        return &secret;
+    }();
+    return loaded;
 }
 
 /// Logs and frees the error, if there is one.
-bool failed(GError* error) {
+bool failed(const Secret& secret, GError* error) {
     if (!error) return false;
     logInfo("No keyring, so the sign-in lasts for this run only: %s", error->message);
-    g_error_free(error);
+    secret.errorFree(error);
     return true;
 }
 
@@ -36,13 +65,14 @@ SecretStore& SecretStore::instance() {
 std::string SecretStore::text(const std::string& key) {
     const std::string& profile = Files::instance().writableDirectory();
     const auto [entry, isNew] = m_known.try_emplace({profile, key});
-    if (isNew && !m_keyringFailed && !profile.empty()) {
+    const Secret* const secret = isNew && !m_keyringFailed && !profile.empty() ? loadSecret() : nullptr;
+    if (secret) {
         GError* error = nullptr;
-        gchar* value = secret_password_lookup_sync(schema(), nullptr, &error, kProfile, profile.c_str(), kKey,
-                                                   key.c_str(), nullptr);
+        gchar* value = secret->password_lookup_sync(secret->schema, nullptr, &error, kProfile, profile.c_str(), kKey,
+                                                    key.c_str(), nullptr);
         if (value) entry->second = value;
-        secret_password_free(value);
-        m_keyringFailed = failed(error);
+        secret->password_free(value);
+        m_keyringFailed = failed(*secret, error);
     }
     return entry->second;
 }
@@ -50,15 +80,18 @@ std::string SecretStore::text(const std::string& key) {
 void SecretStore::setText(const std::string& key, const std::string& value) {
     const std::string& profile = Files::instance().writableDirectory();
     m_known[{profile, key}] = value;
-    if (m_keyringFailed || profile.empty()) return;
+    const Secret* const secret = m_keyringFailed || profile.empty() ? nullptr : loadSecret();
+    if (!secret) return;
 
     GError* error = nullptr;
     if (value.empty())
-        secret_password_clear_sync(schema(), nullptr, &error, kProfile, profile.c_str(), kKey, key.c_str(), nullptr);
+        secret->password_clear_sync(secret->schema, nullptr, &error, kProfile, profile.c_str(), kKey, key.c_str(),
+                                    nullptr);
     else
-        secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, ("Mahjong: " + key).c_str(), value.c_str(),
-                                   nullptr, &error, kProfile, profile.c_str(), kKey, key.c_str(), nullptr);
-    m_keyringFailed = failed(error);
+        secret->password_store_sync(secret->schema, SECRET_COLLECTION_DEFAULT, ("Mahjong: " + key).c_str(),
+                                    value.c_str(), nullptr, &error, kProfile, profile.c_str(), kKey, key.c_str(),
+                                    nullptr);
+    m_keyringFailed = failed(*secret, error);
 }
 
 } // namespace engine

@@ -1,16 +1,55 @@
 #include "GameLib/GameNet/HttpTransfer.h"
 
 #include "Engine/Base/Log.h"
+#include "Engine/Base/SharedLibrary.h"
 #include "GameLib/GameNet/HttpResponseEx.h"
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 
 namespace {
 
 constexpr const char* kAllowedProtocols = "http,https";
 constexpr long kMaxRedirects = 10;
+
+// The functions of libcurl that a transfer uses, named without their prefix.
+// clang-format off
+#define CURL_FUNCTIONS(F)                                                                                             \
+    F(global_init) F(easy_init) F(easy_cleanup) F(easy_setopt) F(easy_perform) F(easy_getinfo) F(easy_strerror)     \
+    F(slist_append) F(slist_free_all) F(mime_init) F(mime_free) F(mime_addpart) F(mime_name) F(mime_filedata)       \
+    F(mime_type) F(mime_data)
+/// Binds the function to the library's of that name, as an element of a list.
+#define CURL_BIND(name) library.bind(curl.name, "curl_" #name),
+// clang-format on
+
+struct Curl {
+#define CURL_MEMBER(name) decltype(&curl_##name) name = nullptr; // NOLINT(bugprone-macro-parentheses)
+    CURL_FUNCTIONS(CURL_MEMBER)
+#undef CURL_MEMBER
+};
+
+/// Loaded and started once for the process, by whichever thread comes first; null when there is no libcurl.
+const Curl* loadCurl() {
+    static const Curl* const loaded = []() -> const Curl* {
+        static const engine::SharedLibrary library("libcurl.so.4", "web requests");
+        static Curl curl;
+        const std::array bound{CURL_FUNCTIONS(CURL_BIND)};
+        if (!std::ranges::all_of(bound, std::identity{})) return nullptr;
+        const CURLcode started = curl.global_init(CURL_GLOBAL_DEFAULT);
+        if (started == CURLE_OK) return &curl;
+        engine::logError("Cannot start libcurl: %s", curl.easy_strerror(started));
+        return nullptr;
+    }();
+    return loaded;
+}
+
+/// Only once the library has been found.
+const Curl& libcurl() {
+    return *loadCurl();
+}
 
 std::size_t appendChunk(char* chunk, std::size_t size, std::size_t count, void* destination) {
     auto& bytes = *static_cast<std::vector<char>*>(destination);
@@ -31,14 +70,14 @@ public:
     CURLRaii(const CURLRaii&) = delete;
     CURLRaii& operator=(const CURLRaii&) = delete;
     ~CURLRaii() {
-        curl_easy_cleanup(m_curl);
-        curl_mime_free(m_form);
-        curl_slist_free_all(m_headers);
+        libcurl().easy_cleanup(m_curl);
+        libcurl().mime_free(m_form);
+        libcurl().slist_free_all(m_headers);
     }
 
     template <class T>
     bool setOption(CURLoption option, T value) {
-        return curl_easy_setopt(m_curl, option, value) == CURLE_OK;
+        return libcurl().easy_setopt(m_curl, option, value) == CURLE_OK;
     }
 
     bool init(const HttpRequestEx& request, curl_write_callback writeBody, std::vector<char>* body,
@@ -64,10 +103,10 @@ public:
 
     /// The status is left alone unless the transfer completes.
     bool perform(long& status) {
-        if (curl_easy_perform(m_curl) != CURLE_OK) return false;
-        const CURLcode result = curl_easy_getinfo(m_curl, CURLINFO_RESPONSE_CODE, &status);
+        if (libcurl().easy_perform(m_curl) != CURLE_OK) return false;
+        const CURLcode result = libcurl().easy_getinfo(m_curl, CURLINFO_RESPONSE_CODE, &status);
         if (result == CURLE_OK && status >= 200 && status <= 299) return true;
-        engine::logInfo("Curl curl_easy_getinfo failed: %s", curl_easy_strerror(result));
+        engine::logInfo("Curl curl_easy_getinfo failed: %s", libcurl().easy_strerror(result));
         return false;
     }
 
@@ -93,7 +132,7 @@ private:
         // An empty "Expect" spares an upload the wait for "100 Continue".
         const bool isUpload = request.getRequestType() == HttpRequestEx::Type::Upload;
         for (const std::string& line : isUpload ? std::vector<std::string>{"Expect:"} : request.getHeaders()) {
-            curl_slist* longer = curl_slist_append(m_headers, line.c_str());
+            curl_slist* longer = libcurl().slist_append(m_headers, line.c_str());
             if (!longer) return false;
             m_headers = longer;
         }
@@ -118,24 +157,24 @@ private:
 
     bool setForm(const HttpRequestEx::FileData& fields) {
         if (fields.empty()) return false;
-        m_form = curl_mime_init(m_curl);
+        m_form = libcurl().mime_init(m_curl);
         // A file that cannot be read is reported by the transfer, with a message.
         curl_mimepart* file = addPart(fields.at(HttpRequestEx::kFileName));
-        curl_mime_filedata(file, fields.at(HttpRequestEx::kFilePath).c_str());
-        curl_mime_type(file, fields.at(HttpRequestEx::kContentType).c_str());
+        libcurl().mime_filedata(file, fields.at(HttpRequestEx::kFilePath).c_str());
+        libcurl().mime_type(file, fields.at(HttpRequestEx::kContentType).c_str());
         for (const auto& [name, value] : fields)
-            curl_mime_data(addPart(name), value.data(), value.size());
+            libcurl().mime_data(addPart(name), value.data(), value.size());
         return m_form && setOption(CURLOPT_MIMEPOST, m_form);
     }
 
     curl_mimepart* addPart(const std::string& name) {
-        curl_mimepart* part = curl_mime_addpart(m_form);
-        curl_mime_name(part, name.c_str());
+        curl_mimepart* part = libcurl().mime_addpart(m_form);
+        libcurl().mime_name(part, name.c_str());
         return part;
     }
 
     const HttpSettings& m_settings;
-    CURL* m_curl = curl_easy_init();
+    CURL* m_curl = libcurl().easy_init();
     curl_slist* m_headers = nullptr;
     curl_mime* m_form = nullptr;
 };
@@ -143,13 +182,19 @@ private:
 } // namespace
 
 void startHttpLibrary() {
-    [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+    loadCurl();
 }
 
 void runHttpTransfer(HttpResponseEx& response, const HttpSettings& settings) {
     const HttpRequestEx& request = *response.getHttpRequest();
     std::array<char, CURL_ERROR_SIZE> error{};
     long status = HttpResponseEx::kNoStatus;
+    response.setResponseCode(static_cast<int>(status));
+    if (!loadCurl()) {
+        response.setSucceed(false);
+        response.setErrorBuffer("No HTTP library");
+        return;
+    }
 
     CURLRaii curl(settings);
     response.setSucceed(curl.init(request, appendChunk, response.getResponseData(), appendChunk,

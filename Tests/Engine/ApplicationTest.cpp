@@ -6,6 +6,7 @@
 #include "Tests/Support/TempDirectory.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
@@ -186,6 +187,19 @@ TEST_F(ApplicationTest, TheLoopKeepsItsPaceSleepsBetweenFramesAndEndsOnASignalEv
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
     EXPECT_EQ(frames, 6);
     EXPECT_LT(busyShare, 0.5) << "the processor's time over that of the clock, from the first frame to the sixth";
+}
+
+TEST_F(ApplicationTest, TheFirstFrameIsDrawnBeforeTheMixerIsLoadedAndTheSoundOutputOpened) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto mixerIsLoaded = [] { return dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD) != nullptr; };
+    std::vector<bool> loadedAtFrame;
+    Scheduler::instance().schedule("look", this, [&](float) {
+        loadedAtFrame.push_back(mixerIsLoaded());
+        if (loadedAtFrame.size() == 2) Director::instance().end();
+    });
+    EXPECT_EQ(application.run(), EXIT_SUCCESS);
+    Scheduler::instance().unschedule("look", this);
+    EXPECT_THAT(loadedAtFrame, testing::ElementsAre(false, true));
 }
 
 TEST_F(ApplicationTest, NoDisplayIsOneLineAndAFailure) {
