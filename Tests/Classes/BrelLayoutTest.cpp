@@ -1,12 +1,10 @@
 // Nothing on the Brel table covers anything else, in any phase of a room and at the fullest table: the boxes of the
 // driver's tree, grouped by what they belong to, do not meet.
 #include "Classes/ClientLumo_Kesh/Game/BrelMJGameScence.h"
-#include "Classes/LumoGameManager.h"
 #include "GameLib/Game/Game/Mahjong/Rules/Cards.h"
 #include "Tests/Classes/BrelPlay.h"
 #include "Tests/Support/Client/FullestTable.h"
 #include "Tests/Support/Client/TableLayout.h"
-#include "Tests/Support/Net/StackedWall.h"
 
 namespace {
 
@@ -107,14 +105,7 @@ TEST_F(BrelLayoutTest, AtAHandsEndAndInTheTotalsNothingMeets) {
 }
 
 TEST_F(BrelLayoutTest, DuringAReplayNothingMeets) {
-    BrelMJGameRecord record;
-    for (DWORD user = 1; user <= MAX_PLAYER; ++user)
-        record.kPlayers.push_back({user, "", "", cardsOf("123456789d 1234c")});
-    for (BYTE card = 1; card <= 9; ++card)
-        record.kAction.push_back({mahjong::RECORD_OUT_CARD, 0, 0, 0, card});
-    datastream stream;
-    record.StreamValue(stream, true);
-    LumoGameManager::Instance()->StartXZDDRecord(stream, BrelMJ_KIND_ID);
+    startMadeUpReplay();
     client.run("wait GameRecordControlPlane");
     for (int step = 0; step < 3; ++step) {
         client.run("frames 150");

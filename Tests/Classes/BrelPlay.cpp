@@ -1,7 +1,9 @@
 #include "Tests/Classes/BrelPlay.h"
 
+#include "Classes/LumoGameManager.h"
 #include "GameLib/Game/Game/Mahjong/MahjongSeat.h"
 #include "GameLib/Game/Game/Mahjong/MahjongTable.h"
+#include "Tests/Support/Net/StackedWall.h"
 
 #include <stdexcept>
 
@@ -90,4 +92,15 @@ std::array<int, MAX_PLAYER> BrelByTouch::settledScores() const {
         scores.at(static_cast<std::size_t>(MahjongTable::viewOf(view, 0))) = std::stoi(text);
     }
     return scores;
+}
+
+void startMadeUpReplay() {
+    BrelMJGameRecord record;
+    for (DWORD user = 1; user <= MAX_PLAYER; ++user)
+        record.kPlayers.push_back({user, "", "", cardsOf("123456789d 1234c")});
+    for (BYTE card = 1; card <= 9; ++card)
+        record.kAction.push_back({mahjong::RECORD_OUT_CARD, 0, 0, 0, card});
+    datastream stream;
+    record.StreamValue(stream, true);
+    LumoGameManager::Instance()->StartXZDDRecord(stream, BrelMJ_KIND_ID);
 }

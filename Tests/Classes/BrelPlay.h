@@ -8,6 +8,10 @@
 /// The dealer of a room of the Brel game.
 standin::BrelDealer& brelDealer(const standin::Room& room);
 
+/// Replays a hand made up for the purpose on the Brel table: four players, and nine discards by the first of them,
+/// one a step.
+void startMadeUpReplay();
+
 class BrelByTouch {
 public:
     BrelByTouch(SteeredClient& client, std::function<standin::BrelDealer&()> dealer)

@@ -2,14 +2,12 @@
 // totals, the battle record and the replay.
 #include "Classes/ClientLumo_Kesh/Game/BrelMJGameScence.h"
 #include "Classes/ClientLumo_Kesh/Scene/LumoScenceManager.h"
-#include "Classes/LumoGameManager.h"
 #include "Engine/Nodes/Sprite.h"
 #include "GameLib/Game/Game/Mahjong/MahjongTable.h"
 #include "GameLib/Game/Widget/WidgetFun.h"
 #include "Tests/Classes/BrelPlay.h"
 #include "Tests/Support/Client/HeldTable.h"
 #include "Tests/Support/Client/Replays.h"
-#include "Tests/Support/Net/StackedWall.h"
 
 #include <gmock/gmock.h>
 
@@ -435,15 +433,7 @@ TEST_F(BrelHeldRoomTest, TheActionRowStandsThePassButtonFirstAndTheOfferedAction
 }
 
 TEST_F(BrelTableTest, LeavingAReplayStopsItsSteps) {
-    BrelMJGameRecord record;
-    for (DWORD user = 1; user <= MAX_PLAYER; ++user)
-        record.kPlayers.push_back({user, "", "", cardsOf("123456789d 1234c")});
-    for (BYTE card = 1; card <= 9; ++card)
-        record.kAction.push_back({mahjong::RECORD_OUT_CARD, 0, 0, 0, card});
-    datastream stream;
-    record.StreamValue(stream, true);
-
-    LumoGameManager::Instance()->StartXZDDRecord(stream, BrelMJ_KIND_ID);
+    startMadeUpReplay();
     client.run("wait GameRecordControlPlane");
     client.run("frames 150"); // The first step.
     const std::string progress = client.text("GameRecordPercentTxt");
