@@ -3,6 +3,7 @@
 #include "StandIn/XZDD/XZDDDealer.h"
 #include "Tests/Support/Client/RestartTest.h"
 #include "Tests/Support/Client/TableTiles.h"
+#include "Tests/Support/Client/XZDDRoom.h"
 
 #include <gmock/gmock.h>
 
@@ -49,9 +50,7 @@ protected:
     void startTheNextHand() {
         for (int frame = 0; dealer().phase() == Phase::Over; ++frame) {
             ASSERT_LT(frame, kMostFramesOfAMove) << "no hand was dealt";
-            for (const char* button : {"XZDDButton_JieSuanStart", "XZDDButton_Ready", "XZDDButton_OnceAgain"}) {
-                if (client->shows(button)) client->run(std::string("tap ") + button);
-            }
+            pressTheNextHandButtons(*client);
             client->run("frames 1");
         }
     }

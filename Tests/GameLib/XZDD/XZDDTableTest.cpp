@@ -14,6 +14,7 @@
 #include "Tests/Support/Client/Replays.h"
 #include "Tests/Support/Client/TableLayout.h"
 #include "Tests/Support/Client/TableTiles.h"
+#include "Tests/Support/Client/XZDDRoom.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/Net/FakeTable.h"
 
@@ -152,9 +153,7 @@ protected:
             if (handIsOver()) {
                 ASSERT_LT(++handsPlayed, myRoom().terms().hands) << "the room ended first";
                 ASSERT_TRUE(client.runUntil([&] {
-                    for (const char* button : {"XZDDButton_JieSuanStart", "XZDDButton_Ready", "XZDDButton_OnceAgain"}) {
-                        if (client.shows(button)) client.run(std::string("tap ") + button);
-                    }
+                    pressTheNextHandButtons(client);
                     return dealer().phase() != Phase::Over;
                 })) << "no hand was dealt";
                 continue;

@@ -18,3 +18,9 @@ std::string xzddRoomNumber(const standin::Servers& servers, std::size_t standing
 standin::XZDDDealer& xzddDealer(const standin::Room& room) {
     return dynamic_cast<standin::XZDDDealer&>(room.dealer());
 }
+
+void pressTheNextHandButtons(SteeredClient& client) {
+    for (const char* button : {"XZDDButton_JieSuanStart", "XZDDButton_Ready", "XZDDButton_OnceAgain"}) {
+        if (client.shows(button)) client.run(std::string("tap ") + button);
+    }
+}
