@@ -66,8 +66,6 @@ protected:
     /// The card that the last offer to the local player was about.
     BYTE notifiedCard() const;
     void setNotifiedCard(int card);
-
-protected:
     /// The dial turns to put the local chair's wind at the bottom.
     void upSelfPlayerInfo() override;
 
