@@ -6,14 +6,22 @@
 namespace engine {
 namespace {
 
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
 constexpr std::string_view kPngTrailer = "IEND\xAE\x42\x60\x82";
+/// The signature, and the header chunk's length, type, width and height.
+constexpr std::size_t kPngSizeBytes = 24;
 
-/// A packaged PNG that is all there is taken at its header's word, which keeps start-up short. Any other file, such as
-/// a download, has to prove that it decodes.
+/// A packaged PNG that is all there is taken at its header's word, and only its two ends are read, which keeps
+/// start-up short. Any other file, such as a download, has to prove that it decodes.
 std::optional<PixelSize> soundImageSize(const std::string& file) {
-    const std::string bytes = Files::instance().read(file).value_or("");
-    const bool trusted = !file.starts_with('/') && bytes.ends_with(kPngTrailer);
-    return trusted || Image::decode(bytes) ? Image::measure(bytes) : std::nullopt;
+    const Files& files = Files::instance();
+    if (!file.starts_with('/')) {
+        const auto edges = files.readEdges(file, kPngSizeBytes, kPngTrailer.size());
+        if (!edges) return std::nullopt;
+        if (edges->head.starts_with(kPngSignature) && edges->tail == kPngTrailer) return Image::measure(edges->head);
+    }
+    const std::string bytes = files.read(file).value_or("");
+    return Image::decode(bytes) ? Image::measure(bytes) : std::nullopt;
 }
 
 } // namespace
@@ -33,7 +41,7 @@ Texture* TextureCache::load(const std::string& file) {
         return nullptr;
     }
     const auto decodeFile = [file] { return Image::load(file); };
-    return m_textures[file] = make<Texture>(*size, decodeFile, file);
+    return m_textures[file] = make<Texture>(*size, decodeFile, file, Texture::SourceThread::Any);
 }
 
 void TextureCache::forget(const std::string& file) {

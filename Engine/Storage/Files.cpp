@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +27,20 @@ std::string executableFolder() {
 bool isFile(const std::string& path) {
     std::error_code error;
     return fs::is_regular_file(path, error);
+}
+
+using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* stream) { SDL_RWclose(stream); })>;
+
+/// Reads `length` bytes from `offset` straight into `bytes`. False when the file has fewer.
+bool readAt(SDL_RWops* stream, std::size_t offset, std::size_t length, std::string& bytes) {
+    bytes.resize(length);
+    if (SDL_RWseek(stream, static_cast<Sint64>(offset), RW_SEEK_SET) < 0) return false;
+    for (std::size_t done = 0; done < length;) {
+        const std::size_t got = SDL_RWread(stream, bytes.data() + done, 1, length - done);
+        if (got == 0) return false;
+        done += got;
+    }
+    return true;
 }
 
 bool writeAll(int descriptor, std::string_view bytes) {
@@ -81,12 +96,26 @@ std::string Files::fullPath(std::string_view name) const {
 
 std::optional<std::string> Files::read(std::string_view name) const {
     const auto path = find(name);
-    if (!path) return std::nullopt;
-    std::size_t size = 0;
-    const std::unique_ptr<char, decltype(&SDL_free)> bytes(static_cast<char*>(SDL_LoadFile(path->c_str(), &size)),
-                                                           SDL_free);
-    if (!bytes) return std::nullopt;
-    return std::string(bytes.get(), size);
+    const Stream stream(path ? SDL_RWFromFile(path->c_str(), "rb") : nullptr);
+    const Sint64 size = stream ? SDL_RWsize(stream.get()) : -1;
+    if (size < 0) return std::nullopt;
+    std::string bytes;
+    if (!readAt(stream.get(), 0, static_cast<std::size_t>(size), bytes)) return std::nullopt;
+    return bytes;
+}
+
+std::optional<Files::Edges> Files::readEdges(std::string_view name, std::size_t head, std::size_t tail) const {
+    const auto path = find(name);
+    const Stream stream(path ? SDL_RWFromFile(path->c_str(), "rb") : nullptr);
+    const Sint64 size = stream ? SDL_RWsize(stream.get()) : -1;
+    if (size < 0) return std::nullopt;
+    const auto length = static_cast<std::size_t>(size);
+    Edges edges;
+    const std::size_t tailLength = std::min(tail, length);
+    if (!readAt(stream.get(), 0, std::min(head, length), edges.head) ||
+        !readAt(stream.get(), length - tailLength, tailLength, edges.tail))
+        return std::nullopt;
+    return edges;
 }
 
 bool Files::write(const std::string& path, std::string_view bytes) {

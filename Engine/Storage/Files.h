@@ -28,6 +28,13 @@ public:
     bool exists(std::string_view name) const { return find(name).has_value(); }
     /// All the bytes of the file.
     std::optional<std::string> read(std::string_view name) const;
+    /// The first `head` and the last `tail` bytes of the file, which overlap in a short one, without reading the
+    /// rest: enough to tell what a large file is.
+    struct Edges {
+        std::string head;
+        std::string tail;
+    };
+    std::optional<Edges> readEdges(std::string_view name, std::size_t head, std::size_t tail) const;
 
     /// Replaces the file in one step, so that a kill leaves its old or its new content. Only its owner can read it.
     static bool write(const std::string& path, std::string_view bytes);

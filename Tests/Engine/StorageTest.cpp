@@ -56,6 +56,22 @@ TEST_F(StorageTest, TheLastAddedFolderThatHasTheFileWins) {
     }
 }
 
+TEST_F(StorageTest, TheEdgesOfAFileAreItsEndsOrAllOfAShortOne) {
+    folder.write("long", "head-middle-tail");
+    folder.write("short", "ab");
+    folder.write("empty", "");
+    const std::tuple<const char*, std::string, std::string> cases[] = {
+        {"long", "head", "tail"}, {"short", "ab", "ab"}, {"empty", "", ""}};
+    for (const auto& [name, head, tail] : cases) {
+        const auto edges = files.readEdges(name, 4, 4);
+        ASSERT_TRUE(edges) << name;
+        EXPECT_EQ(edges->head, head) << name;
+        EXPECT_EQ(edges->tail, tail) << name;
+    }
+    EXPECT_FALSE(files.readEdges("none", 4, 4));
+    EXPECT_FALSE(files.readEdges("", 4, 4));
+}
+
 TEST_F(StorageTest, AWriteThatIsCutShortLeavesTheOldFile) {
     const std::string path = folder.path("file");
     ASSERT_TRUE(Files::write(path, "old"));
