@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <charconv>
+#include <limits>
 #include <optional>
-#include <sstream>
+#include <type_traits>
 
 namespace {
 
@@ -77,13 +80,33 @@ T utility::parseValue(std::string_view text) {
     if constexpr (std::same_as<T, bool>) {
         return text == "True" || text == "true" || text == "1";
     } else {
-        std::istringstream stream{std::string(text)};
-        T value{};
-        if (!(stream >> value)) return T{};
-        for (char next = 0; stream.get(next);) {
-            if (next != ' ' && next != '\t') return T{};
+        // As a stream reads a number, which the files were written for, without building one for every value:
+        // blanks may lead, so may one sign, and a number must follow at once.
+        const auto start =
+            std::ranges::find_if_not(text, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+        text.remove_prefix(static_cast<std::size_t>(start - text.begin()));
+        const bool negative = text.starts_with('-');
+        if (negative || text.starts_with('+')) text.remove_prefix(1);
+        if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.'))
+            return T{};
+
+        // A stream reads "-1" as an unsigned number too, and wraps it.
+        using Magnitude = std::conditional_t<std::is_unsigned_v<T>, T, std::make_unsigned_t<long long>>;
+        using Parsed = std::conditional_t<std::is_floating_point_v<T>, T, Magnitude>;
+        Parsed parsed{};
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+        if (error != std::errc{}) return T{};
+        if (!std::all_of(end, text.data() + text.size(), [](char c) { return c == ' ' || c == '\t'; })) return T{};
+
+        if constexpr (std::is_floating_point_v<T>) {
+            return negative ? -parsed : parsed;
+        } else if constexpr (std::is_unsigned_v<T>) {
+            return negative ? static_cast<T>(-parsed) : parsed;
+        } else {
+            constexpr auto kMost = static_cast<Magnitude>(std::numeric_limits<T>::max());
+            if (parsed > kMost + (negative ? 1 : 0)) return T{};
+            return negative ? static_cast<T>(-static_cast<long long>(parsed)) : static_cast<T>(parsed);
         }
-        return value;
     }
 }
 

@@ -16,18 +16,32 @@ TEST(ValueSyntax, SplitKeepsEmptyFields) {
 }
 
 TEST(ValueSyntax, OnlyBlanksMaySurroundANumber) {
-    const std::pair<const char*, int> ints[] = {{" 12 \t", 12}, {"-7", -7},      {"12px", 0},
-                                                {"0x10", 0},    {"1.5", 0},      {"1 2", 0},
-                                                {"", 0},        {"Not Find", 0}, {"99999999999", 0}};
+    const std::pair<const char*, int> ints[] = {{" 12 \t", 12},
+                                                {"\n+5", 5},
+                                                {"-7", -7},
+                                                {"12px", 0},
+                                                {"0x10", 0},
+                                                {"1.5", 0},
+                                                {"1 2", 0},
+                                                {"", 0},
+                                                {"Not Find", 0},
+                                                {"99999999999", 0},
+                                                {"-2147483648", -2147483647 - 1},
+                                                {"2147483648", 0},
+                                                {"+-1", 0},
+                                                {"- 1", 0}};
     for (const auto& [text, value] : ints)
         EXPECT_EQ(utility::parseInt(text), value) << text;
 
-    const std::pair<const char*, float> floats[] = {{"2.5 ", 2.5F}, {"-1e2", -100}, {"2.5;", 0},
-                                                    {"nan", 0},     {"inf", 0},     {"1e99", 0}};
+    const std::pair<const char*, float> floats[] = {{"2.5 ", 2.5F}, {"-1e2", -100}, {".5", 0.5F}, {"-.25", -0.25F},
+                                                    {"+3.", 3},     {"2.5;", 0},    {"1e", 0},    {".", 0},
+                                                    {"nan", 0},     {"-inf", 0},    {"1e99", 0},  {"0x1p3", 0}};
     for (const auto& [text, value] : floats)
         EXPECT_EQ(utility::parseFloat(text), value) << text;
 
     EXPECT_EQ(utility::parseUInt("4000000000"), 4'000'000'000U);
+    EXPECT_EQ(utility::parseUInt("-1"), 4'294'967'295U);
+    EXPECT_EQ(utility::parseUInt("4294967296"), 0U);
     for (const char* text : {"True", "true", "1"})
         EXPECT_TRUE(utility::parseBool(text));
     for (const char* text : {"TRUE", "yes", "2", ""})
