@@ -92,6 +92,12 @@ std::optional<Image> Image::load(const std::string& file) {
     return image;
 }
 
+void Image::prepareDecoders() {
+    // The decoder library notes on first use which formats it has set up, which is not safe on two threads at once.
+    static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    static_cast<void>(formats);
+}
+
 bool Image::savePng(const std::string& path) const {
     // SDL only reads the pixels.
     const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(m_pixels.data()), width(), height(),

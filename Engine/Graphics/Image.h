@@ -39,6 +39,8 @@ public:
     static std::optional<Image> decode(std::string_view bytes);
     /// None, and one log line, when the file is missing or damaged.
     static std::optional<Image> load(const std::string& file);
+    /// Once on the main thread, before decode() and load() are called on others, which they may be then.
+    static void prepareDecoders();
 
     /// Replaces the file at a full path in one step.
     bool savePng(const std::string& path) const;

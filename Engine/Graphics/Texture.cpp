@@ -1,5 +1,7 @@
 #include "Engine/Graphics/Texture.h"
 
+#include "Engine/Base/Workers.h"
+
 #include <GLES2/gl2.h>
 
 #include <algorithm>
@@ -38,9 +40,9 @@ Texture* Texture::create(Image image) {
     return make<Texture>(size, [image = std::move(image)] { return image; });
 }
 
-Texture::Texture(PixelSize size, Source source, std::string file)
+Texture::Texture(PixelSize size, Source source, std::string file, SourceThread thread)
     : m_size{static_cast<float>(size.width), static_cast<float>(size.height)}, m_source(std::move(source)),
-      m_file(std::move(file)) {
+      m_sourceThread(thread), m_file(std::move(file)) {
     ++textures;
 }
 
@@ -71,15 +73,30 @@ bool Texture::bind(bool reduced) {
     return true;
 }
 
+Texture::Pixels Texture::makePixels(const Source& source) {
+    Pixels pixels{.image = source()};
+    if (pixels.image) pixels.opaque = premultiply(*pixels.image);
+    return pixels;
+}
+
+bool Texture::prepare() {
+    // A picture that has been drawn before is only made again after the GL context is lost, which is rare.
+    if (m_sourceThread != SourceThread::Any || !m_source || m_prepared.valid() || m_handle || m_place) return false;
+    Image::prepareDecoders();
+    m_prepared = computeAside<Pixels>([source = m_source] { return makePixels(source); });
+    return true;
+}
+
 std::optional<Image> Texture::takePixels() {
-    std::optional<Image> image = m_source ? m_source() : std::nullopt;
-    if (!image) {
+    Pixels pixels = m_prepared.valid() ? m_prepared.get() : m_source ? makePixels(m_source) : Pixels{};
+    m_prepared = {};
+    if (!pixels.image) {
         m_source = nullptr;
         m_opaque = false;
         return std::nullopt;
     }
-    m_opaque = premultiply(*image);
-    return image;
+    m_opaque = pixels.opaque;
+    return std::move(pixels.image);
 }
 
 bool Texture::isShareable() const {

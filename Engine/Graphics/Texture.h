@@ -8,6 +8,7 @@
 #include "Engine/Graphics/Image.h"
 
 #include <functional>
+#include <future>
 
 namespace engine {
 
@@ -19,9 +20,12 @@ public:
     /// Yields the pixels: for the first drawing, and again whenever the GL context has been lost.
     using Source = std::function<std::optional<Image>()>;
 
+    /// Where the source may be called.
+    enum class SourceThread { Main, Any };
+
     /// A texture that holds on to the image. Those of files come from the TextureCache.
     static Texture* create(Image image);
-    Texture(PixelSize size, Source source, std::string file = {});
+    Texture(PixelSize size, Source source, std::string file = {}, SourceThread thread = SourceThread::Main);
     ~Texture() override;
 
     /// How many there are, of files and of anything else.
@@ -37,6 +41,14 @@ public:
     TextureWrap wrap() const { return m_wrap; }
     void setWrap(TextureWrap wrap) { m_wrap = wrap; }
 
+    /// For a texture about to be drawn for the first time, whose source may run on any thread: starts making the
+    /// pixels on a worker, so that they are ready, or nearly, when they are drawn. The main thread meanwhile goes on
+    /// with other work, such as other pictures or opening the GL context. Whether it started.
+    bool prepare();
+    /// Drops pixels that prepare() made and no drawing has taken, so that none are held for a picture that is not
+    /// drawn after all. It is made afresh when it is.
+    void forgetPreparation() { m_prepared = {}; }
+
     // For the renderer
 
     /// Binds to the active unit, uploading first if need be. False when the source yields nothing.
@@ -51,6 +63,12 @@ public:
     bool isUploaded() const { return static_cast<bool>(m_handle); }
 
 private:
+    struct Pixels {
+        std::optional<Image> image; ///< Premultiplied.
+        bool opaque = false;
+    };
+    static Pixels makePixels(const Source& source);
+
     bool upload();
     /// Premultiplied. None, and no source any more, when the source yields nothing.
     std::optional<Image> takePixels();
@@ -58,6 +76,8 @@ private:
 
     Size m_size;
     Source m_source; ///< Empty once it has failed.
+    SourceThread m_sourceThread;
+    std::future<Pixels> m_prepared; ///< Valid from prepare() until they are drawn or forgotten.
     std::string m_file;
     GpuHandle m_handle;
     TextureFilter m_filter = TextureFilter::Linear;

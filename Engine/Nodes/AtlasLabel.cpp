@@ -30,6 +30,10 @@ Size AtlasLabel::itemSize() const {
     return {static_cast<float>(m_item.width), static_cast<float>(m_item.height)};
 }
 
+void AtlasLabel::listPictures(std::vector<Texture*>& pictures) const {
+    if (m_texture) pictures.push_back(m_texture);
+}
+
 void AtlasLabel::draw(Renderer& renderer, const Transform& toWorld) {
     if (m_item.width <= 0 || m_item.height <= 0) return;
     const Size map = m_texture->size();

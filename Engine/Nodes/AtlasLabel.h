@@ -26,6 +26,7 @@ public:
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
+    void listPictures(std::vector<Texture*>& pictures) const override;
 
 private:
     Size itemSize() const;

@@ -69,6 +69,10 @@ void NineSlice::setTexture(Texture* texture) {
     if (texture && contentSize() == Size{}) setContentSize(texture->size());
 }
 
+void NineSlice::listPictures(std::vector<Texture*>& pictures) const {
+    if (m_texture) pictures.push_back(m_texture);
+}
+
 void NineSlice::draw(Renderer& renderer, const Transform& toWorld) {
     const Size size = contentSize();
     if (!m_texture || size.width <= 0 || size.height <= 0) return;

@@ -31,6 +31,7 @@ public:
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
+    void listPictures(std::vector<Texture*>& pictures) const override;
 
 private:
     Strong<Texture> m_texture;

@@ -79,6 +79,10 @@ Vertex Sprite::vertexAt(Point fraction, const Transform& toWorld, Rgba color) co
     return {toWorld.apply(place), texCoordAt(fraction), color};
 }
 
+void Sprite::listPictures(std::vector<Texture*>& pictures) const {
+    if (hasPicture()) pictures.push_back(m_texture);
+}
+
 void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
     if (!hasPicture()) return;
     const Rgba color = withAlpha(displayedColor(), displayedOpacity());

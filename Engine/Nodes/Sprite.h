@@ -55,6 +55,7 @@ public:
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
+    void listPictures(std::vector<Texture*>& pictures) const override;
 
 private:
     Point texCoordAt(Point fraction) const;

@@ -1,6 +1,7 @@
 // The director's dealings with the view.
 #include "Engine/Base/Numeric.h"
 #include "Engine/Base/Scheduler.h"
+#include "Engine/Graphics/Texture.h"
 #include "Engine/Nodes/Label.h"
 #include "Engine/Platform/GLView.h"
 #include "Engine/Scene/Director.h"
@@ -17,10 +18,20 @@ void Director::setGLView(std::unique_ptr<GLView> view) {
 }
 
 bool Director::drawScene() {
-    return m_view && m_view->draw([this](Renderer& renderer) {
+    // The pictures shown for the first time are decoded side by side, and in the first frame while the view opens.
+    std::vector<Texture*> pictures;
+    if (m_scene) m_scene->listShownPictures(pictures);
+    std::vector<Strong<Texture>> preparing;
+    for (Texture* picture : pictures) {
+        if (picture->prepare()) preparing.emplace_back(picture);
+    }
+    const bool drawn = m_view && m_view->draw([this](Renderer& renderer) {
         if (m_scene) m_scene->render(renderer, {});
         if (m_showsStatistics) drawStatistics(renderer);
     });
+    for (Texture* picture : preparing)
+        picture->forgetPreparation();
+    return drawn;
 }
 
 void Director::drawStatistics(Renderer& renderer) const {

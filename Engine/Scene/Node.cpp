@@ -224,6 +224,15 @@ Node::DrawOrder Node::drawOrder() {
     return {all.first(m_behindCount), all.subspan(m_behindCount)};
 }
 
+void Node::listShownPictures(std::vector<Texture*>& pictures) const {
+    if (!m_visible) return;
+    listPictures(pictures);
+    for (const auto* list : {&m_parts, &m_children}) {
+        for (const Strong<Node>& node : *list)
+            node->listShownPictures(pictures);
+    }
+}
+
 void Node::render(Renderer& renderer, const Transform& parentToWorld) {
     if (m_visible) renderEvenIfHidden(renderer, parentToWorld);
 }

@@ -12,6 +12,7 @@ namespace engine {
 
 class Action;
 class Renderer;
+class Texture;
 
 /// A node's own space has its origin at the bottom left of its content; the anchor, given as fractions of the content
 /// size, is the point that lies at its position and about which it turns and scales.
@@ -128,6 +129,9 @@ public:
     /// False where the node clips its children away; they get no touches there.
     virtual bool showsChildrenAt(Point /*world*/) const { return true; }
 
+    /// Adds the pictures that drawing the subtree would show, as far as the nodes that are visible can tell.
+    void listShownPictures(std::vector<Texture*>& pictures) const;
+
 protected:
     /// Says that what the node shows has changed, so that the next frame is drawn, unless the node cannot be seen:
     /// hidden, under a hidden node or outside the scene. Every setter that can change a pixel calls it, here and in
@@ -152,6 +156,8 @@ protected:
 
     /// Draws the node's own content.
     virtual void draw(Renderer& /*renderer*/, const Transform& /*toWorld*/) {}
+    /// Adds the pictures of the node's own content, of those whose pixels may be made ahead of drawing.
+    virtual void listPictures(std::vector<Texture*>& /*pictures*/) const {}
     /// Draws the node and its children. Overridden by nodes that clip.
     virtual void drawSubtree(Renderer& renderer, const Transform& toWorld);
 
