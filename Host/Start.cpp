@@ -8,9 +8,16 @@
 #include "Host/ConfigFile.h"
 #include "Host/DesktopNative.h"
 
+#include <malloc.h>
+
 namespace host {
 
 engine::Application* start(const Options& options, Display display) {
+    // Blocks of a megabyte and more, such as pictures being decoded and the software renderer's copies of them, go
+    // back to the system when they are freed. Left to itself the allocator raises this bound after the first such
+    // block and then keeps their room in its heaps, which at a table held several megabytes that nothing used.
+    constexpr int kOwnMappingBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     try {
         Deployment::current() = readConfigFile(options.configFile);
     } catch (const ConfigError& error) {
