@@ -117,6 +117,7 @@ void Renderer::beginFrame(Size windowSize, PixelRect viewport) {
     m_pixelsPerPoint = {viewport.width / windowSize.width, viewport.height / windowSize.height};
     m_statistics = {};
     m_keptCorners.clear();
+    ++m_frame;
 
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glDisable(GL_DITHER);
@@ -134,6 +135,9 @@ void Renderer::beginFrame(Size windowSize, PixelRect viewport) {
 
 void Renderer::finishFrame() {
     flush();
+    for (const Strong<Texture>& picture : m_coveredPictures)
+        picture->noteCovered(m_frame);
+    m_coveredPictures.clear();
 }
 
 Image Renderer::readFrame() const {
@@ -152,7 +156,14 @@ void Renderer::drawQuad(const Material& material, Quad quad) {
         for (Vertex& corner : quad)
             corner.position = snapToPixel(corner.position);
         // Screens lie on top of one another, and filling the window is what a frame mostly costs.
-        if (hidesEverything(material, quad)) discardBatches();
+        if (hidesEverything(material, quad)) {
+            for (const Batch& batch : m_batches) {
+                for (int unit = 0; unit < batch.unitCount; ++unit) {
+                    if (Texture* const picture = batch.units[unit].texture) m_coveredPictures.emplace_back(picture);
+                }
+            }
+            discardBatches();
+        }
     }
     addTriangles(material, std::array{quad[0], quad[1], quad[2], quad[2], quad[1], quad[3]}, upright);
 }
@@ -168,8 +179,9 @@ void Renderer::addTriangles(const Material& material, std::span<const Vertex> co
 
     const bool reduced = material.texture && isReduced(*material.texture, corners.first<3>());
     const AtlasPage::Place* const place = mayShare ? shareTexture(material, reduced, corners) : nullptr;
-    if (material.texture && !place && !material.texture->isUploaded()) {
+    if (material.texture && !place && !material.texture->isUploaded() && !material.texture->isCovered()) {
         // Now rather than when the batch is drawn, so that a picture that cannot be had leaves a gap in its batch.
+        // One that was hidden under a cover waits for the drawing, since it most likely is again.
         if (!material.texture->bind(reduced)) return;
         ++m_statistics.textureUploads;
     }
@@ -311,10 +323,15 @@ void Renderer::drawBatch(const Batch& batch) {
         const auto [texture, page] = batch.units[unit];
         if (page) {
             page->bind();
-        } else if (!texture->bind(batch.reduced)) {
+            continue;
+        }
+        const bool uploads = !texture->isUploaded();
+        if (!texture->bind(batch.reduced)) {
             glActiveTexture(GL_TEXTURE0);
             return;
         }
+        if (uploads) ++m_statistics.textureUploads;
+        texture->noteShown(m_frame);
     }
     glActiveTexture(GL_TEXTURE0);
     const bool shaded = shading && !m_maskBeingDrawn && shading->program->use();

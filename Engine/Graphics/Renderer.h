@@ -135,6 +135,9 @@ private:
     const Mask* m_maskBeingDrawn = nullptr;
     bool m_clearsMask = false; ///< The mask being drawn has yet to clear its bit.
     bool m_keepsCorners = false;
+    unsigned m_frame = 0;
+    /// Own textures of pictures that a picture over the whole window has hidden in this frame.
+    std::vector<Strong<Texture>> m_coveredPictures;
 };
 
 } // namespace engine

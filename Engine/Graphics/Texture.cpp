@@ -8,11 +8,15 @@
 #include <atomic>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 namespace {
 
 std::atomic<std::size_t> textures{0};
+
+/// A frame or two can show a cover that goes away again, as a screen does that slides past.
+constexpr int kCoveredFramesBeforeUnloading = 2;
 
 /// Returns whether every pixel is opaque.
 bool premultiply(Image& image) {
@@ -81,7 +85,8 @@ Texture::Pixels Texture::makePixels(const Source& source) {
 
 bool Texture::prepare() {
     // A picture that has been drawn before is only made again after the GL context is lost, which is rare.
-    if (m_sourceThread != SourceThread::Any || !m_source || m_prepared.valid() || m_handle || m_place) return false;
+    if (m_sourceThread != SourceThread::Any || !m_source || m_prepared.valid() || m_handle || m_place || isCovered())
+        return false;
     Image::prepareDecoders();
     m_prepared = computeAside<Pixels>([source = m_source] { return makePixels(source); });
     return true;
@@ -97,6 +102,20 @@ std::optional<Image> Texture::takePixels() {
     }
     m_opaque = pixels.opaque;
     return std::move(pixels.image);
+}
+
+void Texture::unload() {
+    if (m_source) m_handle.reset();
+}
+
+void Texture::noteShown(unsigned frame) {
+    m_shownFrame = frame;
+    m_coveredFrames = 0;
+}
+
+void Texture::noteCovered(unsigned frame) {
+    if (m_shownFrame == frame || std::exchange(m_coveredFrame, frame) == frame) return;
+    if (++m_coveredFrames >= kCoveredFramesBeforeUnloading) unload();
 }
 
 bool Texture::isShareable() const {

@@ -49,7 +49,19 @@ public:
     /// drawn after all. It is made afresh when it is.
     void forgetPreparation() { m_prepared = {}; }
 
+    /// Lets go of the GPU copy of a picture that has a texture of its own; the next drawing makes it again from the
+    /// source. A picture in a shared page keeps its place there.
+    void unload();
+
     // For the renderer
+
+    /// Whether the last frames that had the picture drew it only under a picture that covers the whole window. It is
+    /// then neither made ahead nor sent to the GPU until a frame shows it.
+    bool isCovered() const { return m_coveredFrames > 0; }
+    /// That a frame, counted by the renderer, showed the picture.
+    void noteShown(unsigned frame);
+    /// That a frame had the picture only under a cover. After a few such frames in a row its GPU copy goes.
+    void noteCovered(unsigned frame);
 
     /// Binds to the active unit, uploading first if need be. False when the source yields nothing.
     /// `reduced` says that it is about to be drawn so small that it needs mipmaps to look smooth.
@@ -86,6 +98,9 @@ private:
     bool m_hasMipmaps = false;
     std::optional<AtlasPage::Place> m_place;
     unsigned m_placeGeneration = 0; ///< Of the page, when the pixels were sent there.
+    unsigned m_shownFrame = 0;
+    unsigned m_coveredFrame = 0;
+    int m_coveredFrames = 0; ///< In a row.
 };
 
 } // namespace engine

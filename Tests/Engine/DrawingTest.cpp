@@ -180,6 +180,37 @@ TEST_F(DrawingTest, WhatAnOpaqueBackgroundHidesIsNotDrawn) {
     EXPECT_EQ(drawn(2, 1), "gr");
 }
 
+TEST_F(DrawingTest, APictureThatACoverHidesLetsGoOfItsTextureUntilItIsSeenAgain) {
+    int made = 0;
+    // Larger than pictures that share pages, so that it has a texture of its own.
+    const Image red({1200, 10}, withAlpha(kRed, kOpaque));
+    auto* const texture = make<Texture>(red.size(), [&] {
+        ++made;
+        return red;
+    });
+    add(sprite(texture));
+    Sprite* const cover = add(sprite(textureOf({"g"})));
+    const auto uploadsOfAFrame = [this] {
+        draw();
+        return Director::instance().glView()->renderer().statistics().textureUploads;
+    };
+    EXPECT_EQ(uploadsOfAFrame(), 2); // The cover is not known to be opaque until it has been sent.
+    for (int frame = 0; frame < 5; ++frame) {
+        EXPECT_EQ(uploadsOfAFrame(), 0) << frame;
+        EXPECT_EQ(drawCalls(), 1) << frame;
+    }
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(texture->isUploaded());
+
+    cover->setVisible(false);
+    EXPECT_EQ(drawn(2, 1), "rr");
+    EXPECT_EQ(made, 2);
+    EXPECT_TRUE(texture->isUploaded());
+    cover->setVisible(true);
+    EXPECT_EQ(drawn(2, 1), "gg");
+    EXPECT_TRUE(texture->isUploaded()) << "a single frame under the cover keeps it";
+}
+
 TEST_F(DrawingTest, ANineSliceStretchesItsMiddleOnly) {
     NineSlice* const slice = add(NineSlice::create());
     slice->setTexture(Texture::create(pictureOf({"rrgb", "ggwb", "bbbb"})));
