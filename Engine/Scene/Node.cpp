@@ -3,6 +3,7 @@
 #include "Engine/Action/ActionRunner.h"
 #include "Engine/Base/Check.h"
 #include "Engine/Base/Scheduler.h"
+#include "Engine/Graphics/Texture.h"
 #include "Engine/Scene/Director.h"
 
 #include <algorithm>
@@ -230,6 +231,17 @@ void Node::listShownPictures(std::vector<Texture*>& pictures) const {
     for (const auto* list : {&m_parts, &m_children}) {
         for (const Strong<Node>& node : *list)
             node->listShownPictures(pictures);
+    }
+}
+
+void Node::unloadPictures() const {
+    std::vector<Texture*> pictures;
+    listPictures(pictures);
+    for (Texture* picture : pictures)
+        picture->unload();
+    for (const auto* list : {&m_parts, &m_children}) {
+        for (const Strong<Node>& node : *list)
+            node->unloadPictures();
     }
 }
 

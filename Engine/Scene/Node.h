@@ -131,6 +131,9 @@ public:
 
     /// Adds the pictures that drawing the subtree would show, as far as the nodes that are visible can tell.
     void listShownPictures(std::vector<Texture*>& pictures) const;
+    /// Lets go of the GPU copies of the subtree's pictures, shown or not, for a part of the scene that will not be
+    /// seen for a long while. They are made again if it is.
+    void unloadPictures() const;
 
 protected:
     /// Says that what the node shows has changed, so that the next frame is drawn, unless the node cannot be seen:

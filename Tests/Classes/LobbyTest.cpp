@@ -1,6 +1,7 @@
 // The lobby against the stand-in, in one process: what a player does between the login screen and a table, and
 // what the servers then know.
 #include "Classes/ClientLumo_Kesh/Scene/EffectScence.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Storage/Settings.h"
 #include "GameLib/Game/Game/UserInfo.h"
@@ -13,6 +14,7 @@
 #include "Tests/Support/Net/FakeTable.h"
 #include "Tests/Support/Net/RoomGuest.h"
 #include "Tests/Support/Net/ScriptedServer.h"
+#include "Tests/Support/TempDirectory.h"
 
 #include <gmock/gmock.h>
 
@@ -55,6 +57,24 @@ TEST_F(Lobby, TheFirstSignInRegistersTheWeChatAccountAndFillsThePlayersCard) {
     EXPECT_EQ(client.text("HomeName"), "小明");
     EXPECT_TRUE(client.comesToRead("SysSpeakerTxt", "欢迎光临！创建房间，邀请好友，随时开局。"));
     EXPECT_TRUE(log.contains("playBackMusic :GameXZDD/sound/homeMusic.mp3"));
+}
+
+TEST_F(Lobby, TheLoginScreensLargePicturesLeaveTheGpuOnceThePlayerIsIn) {
+    const TempDirectory shots;
+    client.run("wait Button_WeiXinLogon");
+    client.run("shot " + shots.path("login.png"));
+    engine::TextureCache& cache = engine::TextureCache::instance();
+    const std::array<engine::Texture*, 3> pictures{cache.load("Login/Logo.png"), cache.load("Login/Motto.png"),
+                                                   cache.load("loginBg.png")};
+    for (const engine::Texture* picture : pictures)
+        ASSERT_TRUE(picture->isUploaded()) << picture->file();
+
+    client.signIn();
+    // The background stays under the lobby, where the home screen covers it.
+    for (int frame = 0; frame < 3; ++frame)
+        client.run("shot " + shots.path("home.png"));
+    for (const engine::Texture* picture : pictures)
+        EXPECT_FALSE(picture->isUploaded()) << picture->file();
 }
 
 TEST_F(Lobby, AnOpenPanelKeepsTouchesFromWhatLiesUnderItAndCanBeClosed) {

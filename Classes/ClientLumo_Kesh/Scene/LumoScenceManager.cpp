@@ -70,6 +70,8 @@ void LumoScenceManager::InLogonScence() {
 
 void LumoScenceManager::InHomeScence() {
     HideAll(nullptr);
+    // The login screen does not come back in this run, and its pictures are among the largest.
+    LumoLogonScence::Instance()->unloadPictures();
     LumoHomeScence::Instance()->setVisible(true);
     LumoHomeScence::Instance()->EnterScence();
     QuonSellItemScence::Instance()->setVisible(true);
