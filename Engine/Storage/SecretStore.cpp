@@ -8,7 +8,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -47,6 +50,30 @@ const Secret* loadSecret() {
     return loaded;
 }
 
+/// Whether the session bus, over which the keyring answers, could be reached: one that is named, one at its usual
+/// place, or one that is started for the display. Without it the keyring's library is not even loaded.
+bool hasSessionBus() {
+    constexpr std::string_view kNoBus = "disabled:";
+    if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address) return address != kNoBus;
+    std::error_code error;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+        if (std::filesystem::exists(std::filesystem::path(runtime) / "bus", error)) return true;
+    }
+    const char* display = std::getenv("DISPLAY");
+    return display && *display;
+}
+
+/// The keyring's functions, unless an earlier try failed. Null, and then it is not tried again, without a bus.
+const Secret* reachKeyring(bool& failed) {
+    if (failed) return nullptr;
+    if (!hasSessionBus()) {
+        logInfo("No keyring, so the sign-in lasts for this run only: there is no session bus");
+        failed = true;
+        return nullptr;
+    }
+    return loadSecret();
+}
+
 /// Logs and frees the error, if there is one.
 bool failed(const Secret& secret, GError* error) {
     if (!error) return false;
@@ -65,7 +92,7 @@ SecretStore& SecretStore::instance() {
 std::string SecretStore::text(const std::string& key) {
     const std::string& profile = Files::instance().writableDirectory();
     const auto [entry, isNew] = m_known.try_emplace({profile, key});
-    const Secret* const secret = isNew && !m_keyringFailed && !profile.empty() ? loadSecret() : nullptr;
+    const Secret* const secret = isNew && !profile.empty() ? reachKeyring(m_keyringFailed) : nullptr;
     if (secret) {
         GError* error = nullptr;
         gchar* value = secret->password_lookup_sync(secret->schema, nullptr, &error, kProfile, profile.c_str(), kKey,
@@ -80,7 +107,7 @@ std::string SecretStore::text(const std::string& key) {
 void SecretStore::setText(const std::string& key, const std::string& value) {
     const std::string& profile = Files::instance().writableDirectory();
     m_known[{profile, key}] = value;
-    const Secret* const secret = m_keyringFailed || profile.empty() ? nullptr : loadSecret();
+    const Secret* const secret = profile.empty() ? nullptr : reachKeyring(m_keyringFailed);
     if (!secret) return;
 
     GError* error = nullptr;

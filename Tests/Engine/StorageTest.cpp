@@ -1,9 +1,11 @@
 #include "Engine/Storage/Files.h"
+#include "Engine/Storage/SecretStore.h"
 #include "Engine/Storage/Settings.h"
 #include "Engine/Storage/XmlReader.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/TempDirectory.h"
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
@@ -88,6 +90,32 @@ TEST_F(StorageTest, AWriteThatIsCutShortLeavesTheOldFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "nothing is left behind";
     EXPECT_EXIT(writeBeyondQuota(SIG_DFL), testing::KilledBySignal(SIGXFSZ), "");
     EXPECT_EQ(files.read(path), "old");
+}
+
+TEST_F(StorageTest, WithoutASessionBusSecretsLastAsLongAsTheirStoreAndTheKeyringIsNotLoaded) {
+    const TempDirectory runtime;
+    ASSERT_EQ(unsetenv("DISPLAY"), 0);
+    ASSERT_EQ(setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1), 0);
+    ASSERT_TRUE(files.setWritableDirectory(folder.path("profile")));
+    const auto keyringIsLoaded = [] { return dlopen("libsecret-1.so.0", RTLD_LAZY | RTLD_NOLOAD) != nullptr; };
+    for (const char* address : {"", "disabled:"}) {
+        ASSERT_EQ(setenv("DBUS_SESSION_BUS_ADDRESS", address, 1), 0);
+        SecretStore store;
+        store.setText("token", "秘密");
+        EXPECT_EQ(store.text("token"), "秘密") << address;
+        EXPECT_EQ(SecretStore().text("token"), "") << address;
+    }
+    EXPECT_EQ(log.count("there is no session bus"), 4);
+    EXPECT_FALSE(keyringIsLoaded());
+
+    // A bus at its usual place is tried, and here does not answer.
+    runtime.write("bus", "");
+    ASSERT_EQ(unsetenv("DBUS_SESSION_BUS_ADDRESS"), 0);
+    SecretStore store;
+    store.setText("token", "秘密");
+    EXPECT_EQ(store.text("token"), "秘密");
+    EXPECT_TRUE(keyringIsLoaded());
+    EXPECT_EQ(log.count("there is no session bus"), 4);
 }
 
 TEST_F(StorageTest, SettingsLastFromOneRunToTheNext) {
