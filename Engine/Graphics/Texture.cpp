@@ -1,7 +1,5 @@
 #include "Engine/Graphics/Texture.h"
 
-#include "Engine/Base/Workers.h"
-
 #include <GLES2/gl2.h>
 
 #include <algorithm>
@@ -85,7 +83,7 @@ Texture::Pixels Texture::makePixels(const Source& source) {
 
 bool Texture::prepare() {
     // A picture that has been drawn before is only made again after the GL context is lost, which is rare.
-    if (m_sourceThread != SourceThread::Any || !m_source || m_prepared.valid() || m_handle || m_place || isCovered())
+    if (m_sourceThread != SourceThread::Any || !m_source || m_prepared.isValid() || m_handle || m_place || isCovered())
         return false;
     Image::prepareDecoders();
     m_prepared = computeAside<Pixels>([source = m_source] { return makePixels(source); });
@@ -93,8 +91,7 @@ bool Texture::prepare() {
 }
 
 std::optional<Image> Texture::takePixels() {
-    Pixels pixels = m_prepared.valid() ? m_prepared.get() : m_source ? makePixels(m_source) : Pixels{};
-    m_prepared = {};
+    Pixels pixels = m_prepared.isValid() ? m_prepared.take() : m_source ? makePixels(m_source) : Pixels{};
     if (!pixels.image) {
         m_source = nullptr;
         m_opaque = false;

@@ -3,12 +3,12 @@
 
 #include "Engine/Base/Geometry.h"
 #include "Engine/Base/RefCounted.h"
+#include "Engine/Base/Workers.h"
 #include "Engine/Graphics/AtlasPage.h"
 #include "Engine/Graphics/GpuHandle.h"
 #include "Engine/Graphics/Image.h"
 
 #include <functional>
-#include <future>
 
 namespace engine {
 
@@ -89,7 +89,7 @@ private:
     Size m_size;
     Source m_source; ///< Empty once it has failed.
     SourceThread m_sourceThread;
-    std::future<Pixels> m_prepared; ///< Valid from prepare() until they are drawn or forgotten.
+    Pending<Pixels> m_prepared; ///< Valid from prepare() until they are drawn or forgotten.
     std::string m_file;
     GpuHandle m_handle;
     TextureFilter m_filter = TextureFilter::Linear;
