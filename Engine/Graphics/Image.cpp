@@ -6,6 +6,7 @@
 
 #include <SDL_image.h>
 
+#include <array>
 #include <cstring>
 
 namespace engine {
@@ -93,8 +94,12 @@ std::optional<Image> Image::load(const std::string& file) {
 }
 
 void Image::prepareDecoders() {
-    // The decoder library notes on first use which formats it has set up, which is not safe on two threads at once.
-    static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    // The decoder library notes on first use which formats it has set up, and SDL keeps one description of each
+    // pixel format for all surfaces, made by the first thread that needs it. Those that decoding uses are made here,
+    // and kept, so that the decoding threads only ever find them made.
+    static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    static const std::array formats{SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32), SDL_AllocFormat(SDL_PIXELFORMAT_RGB24)};
+    static_cast<void>(decoders);
     static_cast<void>(formats);
 }
 
