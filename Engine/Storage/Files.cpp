@@ -1,6 +1,8 @@
 #include "Engine/Storage/Files.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -29,19 +32,41 @@ bool isFile(const std::string& path) {
     return fs::is_regular_file(path, error);
 }
 
-using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* stream) { SDL_RWclose(stream); })>;
-
-/// Reads `length` bytes from `offset` straight into `bytes`. False when the file has fewer.
-bool readAt(SDL_RWops* stream, std::size_t offset, std::size_t length, std::string& bytes) {
-    bytes.resize(length);
-    if (SDL_RWseek(stream, static_cast<Sint64>(offset), RW_SEEK_SET) < 0) return false;
-    for (std::size_t done = 0; done < length;) {
-        const std::size_t got = SDL_RWread(stream, bytes.data() + done, 1, length - done);
-        if (got == 0) return false;
-        done += got;
+/// A file opened for reading, with its size, or nothing.
+class OpenFile {
+public:
+    explicit OpenFile(const std::string& path) : m_descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        struct stat status {};
+        if (m_descriptor >= 0 && ::fstat(m_descriptor, &status) == 0 && S_ISREG(status.st_mode))
+            m_size = static_cast<std::size_t>(status.st_size);
     }
-    return true;
-}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (m_descriptor >= 0) ::close(m_descriptor);
+    }
+
+    /// Only a regular file counts.
+    bool isOpen() const { return m_size.has_value(); }
+    std::size_t size() const { return m_size.value_or(0); }
+
+    /// Reads `length` bytes from `offset` straight into `bytes`. False when the file has fewer.
+    bool readAt(std::size_t offset, std::size_t length, std::string& bytes) const {
+        bytes.resize(length);
+        for (std::size_t done = 0; done < length;) {
+            const ssize_t got =
+                ::pread(m_descriptor, bytes.data() + done, length - done, static_cast<off_t>(offset + done));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) return false;
+            done += static_cast<std::size_t>(got);
+        }
+        return true;
+    }
+
+private:
+    int m_descriptor;
+    std::optional<std::size_t> m_size;
+};
 
 bool writeAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -96,24 +121,22 @@ std::string Files::fullPath(std::string_view name) const {
 
 std::optional<std::string> Files::read(std::string_view name) const {
     const auto path = find(name);
-    const Stream stream(path ? SDL_RWFromFile(path->c_str(), "rb") : nullptr);
-    const Sint64 size = stream ? SDL_RWsize(stream.get()) : -1;
-    if (size < 0) return std::nullopt;
+    if (!path) return std::nullopt;
+    const OpenFile file(*path);
     std::string bytes;
-    if (!readAt(stream.get(), 0, static_cast<std::size_t>(size), bytes)) return std::nullopt;
+    if (!file.isOpen() || !file.readAt(0, file.size(), bytes)) return std::nullopt;
     return bytes;
 }
 
 std::optional<Files::Edges> Files::readEdges(std::string_view name, std::size_t head, std::size_t tail) const {
     const auto path = find(name);
-    const Stream stream(path ? SDL_RWFromFile(path->c_str(), "rb") : nullptr);
-    const Sint64 size = stream ? SDL_RWsize(stream.get()) : -1;
-    if (size < 0) return std::nullopt;
-    const auto length = static_cast<std::size_t>(size);
+    if (!path) return std::nullopt;
+    const OpenFile file(*path);
+    if (!file.isOpen()) return std::nullopt;
     Edges edges;
-    const std::size_t tailLength = std::min(tail, length);
-    if (!readAt(stream.get(), 0, std::min(head, length), edges.head) ||
-        !readAt(stream.get(), length - tailLength, tailLength, edges.tail))
+    const std::size_t tailLength = std::min(tail, file.size());
+    if (!file.readAt(0, std::min(head, file.size()), edges.head) ||
+        !file.readAt(file.size() - tailLength, tailLength, edges.tail))
         return std::nullopt;
     return edges;
 }
