@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 namespace bench {
@@ -83,17 +84,35 @@ Program startProgram(bool client, const TempDirectory& profile, Servers& servers
             servers};
 }
 
-void firstFrame(benchmark::State& state, bool client) {
+/// Milliseconds from starting the program to its first frame, or none when it does not start.
+std::optional<double> firstFrame(bool client) {
+    const TempDirectory profile;
+    const auto start = Clock::now();
+    Program program = startProgram(client, profile);
+    const std::string line = awaitLine(program);
+    const auto elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    program.process.finish();
+    return line == "ready" ? std::optional(elapsed) : std::nullopt;
+}
+
+/// The client and the bare window start in turn, so that a change in the machine's load weighs on both alike.
+void firstFrames(benchmark::State& state) {
     processServers();
+    double client = 0;
+    double floor = 0;
     for ([[maybe_unused]] const auto iteration : state) {
-        const TempDirectory profile;
-        const auto start = Clock::now();
-        Program program = startProgram(client, profile);
-        const std::string line = awaitLine(program);
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        if (line != "ready") state.SkipWithError("the program did not start");
-        program.process.finish();
+        const auto clientTime = firstFrame(true);
+        const auto floorTime = firstFrame(false);
+        if (!clientTime || !floorTime) {
+            state.SkipWithError("a program did not start");
+            break;
+        }
+        client += *clientTime;
+        floor += *floorTime;
+        state.SetIterationTime(*clientTime / 1000);
     }
+    state.counters["client_ms"] = benchmark::Counter(client, benchmark::Counter::kAvgIterations);
+    state.counters["floor_ms"] = benchmark::Counter(floor, benchmark::Counter::kAvgIterations);
 }
 
 /// The client signs in and opens a room.
@@ -153,15 +172,11 @@ void addProcessBenchmarks() {
     using Kind = Comparison::Kind;
     constexpr int kStarts = 10;
 
-    benchmark::RegisterBenchmark("Start/Client", [](benchmark::State& state) { firstFrame(state, true); })
+    benchmark::RegisterBenchmark("Start", firstFrames)
         ->UseManualTime()
         ->Iterations(kStarts)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Start/BareWindow", [](benchmark::State& state) { firstFrame(state, false); })
-        ->UseManualTime()
-        ->Iterations(kStarts)
-        ->Unit(benchmark::kMillisecond);
-    compare({"start to the login screen", "Start/Client", "Start/BareWindow", Kind::Ratio, 1.6, "ms"});
+    compare({"start to the login screen", "Start:client_ms", "Start:floor_ms", Kind::Ratio, 1.6, "ms"});
 
     benchmark::RegisterBenchmark("Memory/Client", [](benchmark::State& state) { residentMemory(state, true); })
         ->Iterations(1)
