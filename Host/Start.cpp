@@ -18,6 +18,10 @@ engine::Application* start(const Options& options, Display display) {
     // block and then keeps their room in its heaps, which at a table held several megabytes that nothing used.
     constexpr int kOwnMappingBytes = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    // The main thread keeps a heap of its own, and all the others share one: the software renderer alone starts
+    // thirty threads, and each would otherwise hold a heap for the few small blocks it ever takes.
+    constexpr int kHeaps = 2;
+    mallopt(M_ARENA_MAX, kHeaps);
     try {
         Deployment::current() = readConfigFile(options.configFile);
     } catch (const ConfigError& error) {
