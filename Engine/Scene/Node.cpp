@@ -226,22 +226,22 @@ Node::DrawOrder Node::drawOrder() {
 }
 
 void Node::listShownPictures(std::vector<Texture*>& pictures) const {
-    if (!m_visible) return;
-    listPictures(pictures);
-    for (const auto* list : {&m_parts, &m_children}) {
-        for (const Strong<Node>& node : *list)
-            node->listShownPictures(pictures);
-    }
+    listSubtreePictures(pictures, true);
 }
 
 void Node::unloadPictures() const {
     std::vector<Texture*> pictures;
-    listPictures(pictures);
+    listSubtreePictures(pictures, false);
     for (Texture* picture : pictures)
         picture->unload();
+}
+
+void Node::listSubtreePictures(std::vector<Texture*>& pictures, bool onlyVisible) const {
+    if (onlyVisible && !m_visible) return;
+    listPictures(pictures);
     for (const auto* list : {&m_parts, &m_children}) {
         for (const Strong<Node>& node : *list)
-            node->unloadPictures();
+            node->listSubtreePictures(pictures, onlyVisible);
     }
 }
 

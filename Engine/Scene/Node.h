@@ -176,6 +176,7 @@ private:
 
     void adopt(Node* node, std::vector<Strong<Node>>& list);
     std::vector<Strong<Node>> partsAndChildren() const;
+    void listSubtreePictures(std::vector<Texture*>& pictures, bool onlyVisible) const;
     void enterScene();
     void leaveScene();
     void stopSubtreeActions();
