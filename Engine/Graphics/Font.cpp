@@ -5,11 +5,15 @@
 #include "Engine/Base/Utf8.h"
 #include "Engine/Graphics/SdlPointer.h"
 #include "Engine/Storage/Files.h"
+#include "Engine/Storage/OpenFile.h"
 
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
+#include <memory>
+#include <span>
 #include <utility>
 
 namespace engine {
@@ -24,8 +28,56 @@ constexpr unsigned kDotsPerInch = 72 / kStepsPerPixel;
 
 using Face = SdlPointer<TTF_Font, TTF_CloseFont>;
 
-Face openFace(const std::string& path, int hinting) {
-    Face face(TTF_WasInit() || TTF_Init() == 0 ? TTF_OpenFont(path.c_str(), kMeasuringSize) : nullptr);
+/// A face's own place in the font file, which its faces share.
+struct FaceStream {
+    std::shared_ptr<CachedFile> file;
+    Sint64 position = 0;
+};
+
+FaceStream& streamOf(SDL_RWops* rw) {
+    return *static_cast<FaceStream*>(rw->hidden.unknown.data1);
+}
+
+/// The font engine seeks and reads a few bytes for every glyph that it measures or draws; through a stream of the
+/// standard library each of those was a system call.
+SDL_RWops* openStream(std::shared_ptr<CachedFile> file) {
+    SDL_RWops* const rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = new FaceStream{std::move(file)};
+    rw->size = [](SDL_RWops* self) { return static_cast<Sint64>(streamOf(self).file->size()); };
+    rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        FaceStream& stream = streamOf(self);
+        const Sint64 from = whence == RW_SEEK_SET   ? 0
+                            : whence == RW_SEEK_CUR ? stream.position
+                                                    : static_cast<Sint64>(stream.file->size());
+        if (offset < -from) return SDL_SetError("Seeking before the start of a font");
+        return stream.position = from + offset;
+    };
+    rw->read = [](SDL_RWops* self, void* into, std::size_t size, std::size_t count) -> std::size_t {
+        FaceStream& stream = streamOf(self);
+        if (size == 0 || count > SIZE_MAX / size) return 0;
+        const std::size_t copied = stream.file->read(static_cast<std::size_t>(stream.position),
+                                                     std::span(static_cast<char*>(into), size * count));
+        stream.position += static_cast<Sint64>(copied);
+        return copied / size;
+    };
+    rw->write = [](SDL_RWops*, const void*, std::size_t, std::size_t) -> std::size_t {
+        SDL_SetError("A font is not written");
+        return 0;
+    };
+    rw->close = [](SDL_RWops* self) {
+        delete &streamOf(self);
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
+
+Face openFace(const std::shared_ptr<CachedFile>& file, int hinting) {
+    if (!file || !(TTF_WasInit() || TTF_Init() == 0)) return nullptr;
+    SDL_RWops* const stream = openStream(file);
+    Face face(stream ? TTF_OpenFontRW(stream, SDL_TRUE, kMeasuringSize) : nullptr);
     if (face) TTF_SetFontHinting(face.get(), hinting);
     return face;
 }
@@ -55,8 +107,8 @@ Font& Font::named(const std::string& name) {
 }
 
 Font::Font(const std::string& file) {
-    const std::string path = Files::instance().fullPath(file);
-    Faces faces{openFace(path, TTF_HINTING_NONE), openFace(path, TTF_HINTING_LIGHT)};
+    const std::shared_ptr<CachedFile> bytes = CachedFile::open(Files::instance().fullPath(file));
+    Faces faces{openFace(bytes, TTF_HINTING_NONE), openFace(bytes, TTF_HINTING_LIGHT)};
     if (!faces.measuring || !faces.drawing) {
         logError("The font %s is missing or damaged", file.c_str());
         return;

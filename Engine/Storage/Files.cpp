@@ -1,5 +1,7 @@
 #include "Engine/Storage/Files.h"
 
+#include "Engine/Storage/OpenFile.h"
+
 #include <SDL.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -31,42 +33,6 @@ bool isFile(const std::string& path) {
     std::error_code error;
     return fs::is_regular_file(path, error);
 }
-
-/// A file opened for reading, with its size, or nothing.
-class OpenFile {
-public:
-    explicit OpenFile(const std::string& path) : m_descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-        struct stat status {};
-        if (m_descriptor >= 0 && ::fstat(m_descriptor, &status) == 0 && S_ISREG(status.st_mode))
-            m_size = static_cast<std::size_t>(status.st_size);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() {
-        if (m_descriptor >= 0) ::close(m_descriptor);
-    }
-
-    /// Only a regular file counts.
-    bool isOpen() const { return m_size.has_value(); }
-    std::size_t size() const { return m_size.value_or(0); }
-
-    /// Reads `length` bytes from `offset` straight into `bytes`. False when the file has fewer.
-    bool readAt(std::size_t offset, std::size_t length, std::string& bytes) const {
-        bytes.resize(length);
-        for (std::size_t done = 0; done < length;) {
-            const ssize_t got =
-                ::pread(m_descriptor, bytes.data() + done, length - done, static_cast<off_t>(offset + done));
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) return false;
-            done += static_cast<std::size_t>(got);
-        }
-        return true;
-    }
-
-private:
-    int m_descriptor;
-    std::optional<std::size_t> m_size;
-};
 
 bool writeAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {

@@ -1,4 +1,5 @@
 #include "Engine/Storage/Files.h"
+#include "Engine/Storage/OpenFile.h"
 #include "Engine/Storage/SecretStore.h"
 #include "Engine/Storage/Settings.h"
 #include "Engine/Storage/XmlReader.h"
@@ -72,6 +73,48 @@ TEST_F(StorageTest, TheEdgesOfAFileAreItsEndsOrAllOfAShortOne) {
     }
     EXPECT_FALSE(files.readEdges("none", 4, 4));
     EXPECT_FALSE(files.readEdges("", 4, 4));
+}
+
+TEST_F(StorageTest, ACachedFileReadsAsTheFileDoesAndKeepsItsLatestBlocks) {
+    constexpr std::size_t kBlock = CachedFile::kBlockBytes;
+    std::string bytes(3 * kBlock + 100, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 7 + i / kBlock);
+    folder.write("font", bytes);
+    const auto file = CachedFile::open(folder.path("font"));
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->size(), bytes.size());
+
+    const std::pair<std::size_t, std::size_t> reads[] = {
+        {0, 10}, {kBlock - 3, 6}, {2 * kBlock - 1, kBlock + 2}, {bytes.size() - 5, 50}, {bytes.size(), 1}, {0, 0}};
+    for (const auto& [offset, length] : reads) {
+        std::string into(length, '?');
+        const std::size_t copied = file->read(offset, std::span(into));
+        const std::string expected = bytes.substr(std::min(offset, bytes.size()), length);
+        EXPECT_EQ(into.substr(0, copied), expected) << offset << '+' << length;
+    }
+
+    // The same places again, and the other blocks that they lie in, come from memory.
+    const std::size_t fileReads = file->fileReads();
+    std::array<char, 8> small{};
+    for (const std::size_t offset : {std::size_t{4}, kBlock + 1, bytes.size() - 8})
+        EXPECT_EQ(file->read(offset, std::span(small)), small.size());
+    EXPECT_EQ(file->fileReads(), fileReads);
+
+    // Once more blocks have been used than are kept, the one used longest ago is read again.
+    const std::string big((CachedFile::kBlocksKept + 1) * kBlock, 'x');
+    folder.write("big", big);
+    const auto wide = CachedFile::open(folder.path("big"));
+    for (std::size_t block = 0; block <= CachedFile::kBlocksKept; ++block)
+        wide->read(block * kBlock, std::span(small));
+    EXPECT_EQ(wide->fileReads(), CachedFile::kBlocksKept + 1);
+    wide->read(kBlock, std::span(small));
+    EXPECT_EQ(wide->fileReads(), CachedFile::kBlocksKept + 1);
+    wide->read(0, std::span(small));
+    EXPECT_EQ(wide->fileReads(), CachedFile::kBlocksKept + 2);
+
+    EXPECT_FALSE(CachedFile::open(folder.path("none")));
+    EXPECT_FALSE(CachedFile::open(folder.path()));
 }
 
 TEST_F(StorageTest, AWriteThatIsCutShortLeavesTheOldFile) {
