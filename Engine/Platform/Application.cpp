@@ -65,8 +65,9 @@ int Application::run() {
     // The first screen does not wait for the sound output, which loads the mixer and may take a while to open.
     runFrames(*this, Clock::time_point::max(), [] { Audio::instance().openDevice(); });
     Audio::instance().closeDevice();
+    const bool opened = !Director::instance().glView()->hasFailed();
     Director::instance().setGLView(nullptr);
-    return EXIT_SUCCESS;
+    return opened ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 void Application::runFor(std::chrono::duration<float> period) {

@@ -1,6 +1,7 @@
 // The surface that the scene is drawn on, with its GL context.
 #pragma once
 
+#include "Engine/Base/Workers.h"
 #include "Engine/Graphics/Renderer.h"
 
 namespace engine {
@@ -21,6 +22,9 @@ struct ViewOptions {
     Size size{1280, 720};
     /// An offscreen view needs no display, and makes its GL context only when a frame is drawn.
     bool offscreen = true;
+    /// The window and its GL context open on a worker as soon as the view is made, while the first screens are
+    /// built; the first frame waits for them. A window that cannot open then ends the run.
+    bool opensAhead = false;
 };
 
 class GLView {
@@ -40,6 +44,9 @@ public:
 
     /// Has `paint` draw a frame. False when there can be no GL context, which is logged once.
     bool draw(const std::function<void(Renderer&)>& paint);
+    /// While the window opens ahead, SDL belongs to the thread that opens it, and its events are not read.
+    bool isOpening() const { return m_opening.isValid(); }
+    bool hasFailed() const { return m_failed; }
     const Renderer& renderer() const { return m_renderer; }
     Renderer& renderer() { return m_renderer; }
     /// Shows the frame that was drawn.
@@ -58,13 +65,17 @@ private:
     struct Surface;
 
     bool ensureOpen();
-    std::unique_ptr<Surface> openSurface() const;
+    bool initialiseVideo() const;
+    void openAhead();
+    std::unique_ptr<Surface> openWindow() const;
+    void adopt(std::unique_ptr<Surface> surface);
     Transform sceneToWindow() const;
     PixelRect viewport(PixelSize surfaceSize) const;
 
     std::string m_name;
     ViewOptions m_options;
     std::unique_ptr<Surface> m_surface;
+    Pending<std::unique_ptr<Surface>> m_opening;
     Renderer m_renderer;
     std::optional<Rect> m_textInputArea;
     bool m_failed = false;

@@ -1,6 +1,7 @@
 #include "Engine/Platform/Application.h"
 
 #include "Engine/Base/Scheduler.h"
+#include "Engine/Nodes/ColorLayer.h"
 #include "Engine/Platform/WindowEvents.h"
 #include "Tests/Support/SceneTest.h"
 #include "Tests/Support/TempDirectory.h"
@@ -210,6 +211,48 @@ TEST_F(ApplicationTest, NoDisplayIsOneLineAndAFailure) {
     Scheduler::instance().performOnMainThread([] { Director::instance().end(); });
     EXPECT_EQ(application.run(), EXIT_FAILURE);
     EXPECT_THAT(log.errors(), testing::ElementsAre(testing::HasSubstr("no display")));
+}
+
+/// As the host has it: the window opens on a worker while the first screens are built.
+class WindowAheadTest : public ApplicationTest {
+protected:
+    WindowAheadTest() { GLView::setOptions({.size = {200, 100}, .offscreen = false, .opensAhead = true}); }
+};
+
+TEST_F(WindowAheadTest, EventsWaitForTheWindowAndTheFirstFrameIsDrawnOnTheMainThread) {
+    {
+        // One that goes before it has opened takes its window with it.
+        GLView::create("dropped");
+    }
+    ASSERT_TRUE(application.launch());
+    const GLView& view = *Director::instance().glView();
+    EXPECT_TRUE(view.isOpening());
+    key(SDL_PRESSED, SDLK_ESCAPE);
+    EXPECT_EQ(listener->journal, "") << "read while another thread was opening the window";
+
+    add(ColorLayer::create({255, 0, 0, 255}, {50, 100}));
+    const std::optional<Image> frame = Director::instance().snapshot();
+    ASSERT_TRUE(frame);
+    EXPECT_FALSE(view.isOpening());
+    EXPECT_NE(SDL_GL_GetCurrentContext(), nullptr);
+    EXPECT_EQ(frame->at(10, 50).rgb(), (Rgb{255, 0, 0}));
+    EXPECT_EQ(frame->at(150, 50).rgb(), kBlack);
+    EXPECT_EQ(view.title(), "test");
+
+    dispatchWindowEvents(application);
+    EXPECT_EQ(listener->journal, "+6");
+    EXPECT_TRUE(log.errors().empty());
+}
+
+struct Unsatisfiable : Delegate {
+    SurfaceAttributes surfaceAttributes() const override { return {.depthBits = 64}; }
+};
+
+TEST_F(WindowAheadTest, AWindowThatCannotOpenEndsTheRunAsAFailure) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Unsatisfiable demanding;
+    EXPECT_EQ(demanding.run(), EXIT_FAILURE);
+    EXPECT_THAT(log.errors(), testing::ElementsAre(testing::HasSubstr("Cannot open a window with OpenGL ES 2.0")));
 }
 
 } // namespace
