@@ -244,14 +244,9 @@ TEST_F(WindowAheadTest, EventsWaitForTheWindowAndTheFirstFrameIsDrawnOnTheMainTh
     EXPECT_TRUE(log.errors().empty());
 }
 
-struct Unsatisfiable : Delegate {
-    SurfaceAttributes surfaceAttributes() const override { return {.depthBits = 64}; }
-};
-
 TEST_F(WindowAheadTest, AWindowThatCannotOpenEndsTheRunAsAFailure) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Unsatisfiable demanding;
-    EXPECT_EQ(demanding.run(), EXIT_FAILURE);
+    setenv("SDL_VIDEODRIVER", "dummy", 1); // A display that has no GL.
+    EXPECT_EQ(application.run(), EXIT_FAILURE);
     EXPECT_THAT(log.errors(), testing::ElementsAre(testing::HasSubstr("Cannot open a window with OpenGL ES 2.0")));
 }
 
