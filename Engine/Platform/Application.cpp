@@ -67,10 +67,15 @@ int Application::run() {
     runFrames(*this, Clock::time_point::max(), [] {
         if (!Director::instance().hasEnded()) Audio::instance().openDevice();
     });
+    return close() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+bool Application::close() {
     Audio::instance().closeDevice();
-    const bool opened = !Director::instance().glView()->hasFailed();
-    Director::instance().setGLView(nullptr);
-    return opened ? EXIT_SUCCESS : EXIT_FAILURE;
+    Director& director = Director::instance();
+    const bool opened = !director.glView() || !director.glView()->hasFailed();
+    director.setGLView(nullptr);
+    return opened;
 }
 
 void Application::runFor(std::chrono::duration<float> period) {

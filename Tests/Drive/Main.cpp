@@ -17,5 +17,6 @@ int main(int argc, char** argv) {
 
     for (std::string line; !engine::Director::instance().hasEnded() && std::getline(std::cin, line);)
         std::cout << Driver::execute(line) << '\n' << std::flush;
+    application->close();
     return EXIT_SUCCESS;
 }

@@ -4,7 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 using testing::AllOf;
 using testing::Contains;
@@ -80,6 +82,16 @@ TEST_F(LaunchTest, WhatStopsTheStartIsOneLineAndAFailureStatus) {
             EXPECT_EQ(client.finish(), 1);
             EXPECT_THAT(client.logLines(), ElementsAre(line));
         }
+    }
+}
+
+TEST_F(LaunchTest, AClientLeftAtOnceStillEndsCleanly) {
+    // Its window is then still opening, inside the GL driver, on another thread. Each round leaves a little later,
+    // to meet each moment of that.
+    for (int round = 0; round < 16; ++round) {
+        ChildProcess client("mahjong-drive", arguments(config));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 * round));
+        EXPECT_EQ(client.finish(), 0) << "round " << round;
     }
 }
 

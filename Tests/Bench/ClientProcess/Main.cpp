@@ -57,5 +57,6 @@ int main(int argc, char** argv) {
                   << '\n'
                   << std::flush;
     }
+    application->close();
     return EXIT_SUCCESS;
 }
