@@ -1,4 +1,5 @@
 // The director's dealings with the view.
+#include "Engine/Base/Memory.h"
 #include "Engine/Base/Numeric.h"
 #include "Engine/Base/Scheduler.h"
 #include "Engine/Graphics/Texture.h"
@@ -31,6 +32,9 @@ bool Director::drawScene() {
     });
     for (Texture* picture : preparing)
         picture->forgetPreparation();
+    // The pixels made for those pictures have now gone to the GPU or been dropped. The heap gives their room back to
+    // the system, where it would otherwise wait for pictures of the same sizes: a new screen's.
+    if (!preparing.empty()) releaseFreedMemory();
     return drawn;
 }
 

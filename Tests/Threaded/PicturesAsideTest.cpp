@@ -1,5 +1,6 @@
 // Pictures whose pixels are made on worker threads just before they are first drawn: each is drawn as it would be
 // without, none is made twice, and none is held for a picture that did not reach the screen.
+#include "Engine/Base/Memory.h"
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Storage/Files.h"
@@ -96,6 +97,23 @@ TEST_F(PicturesAsideTest, APictureIsMadeWhereItsSourceAllowsAndOnlyForTheFrameTh
     EXPECT_EQ(aside.count(), 1);
     EXPECT_EQ(onMain.count(), 1);
     EXPECT_EQ(failing.count(), 1);
+}
+
+TEST_F(PicturesAsideTest, OnlyAFrameThatMadePicturesAheadGivesTheHeapsFreeRoomBack) {
+    Calls onMain;
+    Calls aside;
+    using enum Texture::SourceThread;
+    block(kGreen, {30, 10}, Main, onMain);
+    const std::size_t before = freedMemoryReleases();
+    draw();
+    EXPECT_EQ(freedMemoryReleases(), before);
+
+    block(kRed, {10, 10}, Any, aside);
+    draw();
+    EXPECT_EQ(freedMemoryReleases(), before + 1);
+    draw();
+    EXPECT_EQ(freedMemoryReleases(), before + 1);
+    EXPECT_THAT(pixel(10, 10), isAbout(kRed));
 }
 
 TEST_F(PicturesAsideTest, PictureFilesDecodedSideBySideLookAsTheirFiles) {
