@@ -3,8 +3,6 @@
 #include "Engine/Storage/OpenFile.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
