@@ -9,17 +9,35 @@
 #include <asio/write.hpp>
 
 #include <deque>
+#include <optional>
 
 namespace {
 
 using asio::ip::tcp;
 
+using MessageFault = FaultyRelay::MessageFault;
+
 /// What the links of one relay share with it.
 struct Faults {
+    struct Trigger {
+        WORD main;
+        WORD sub;
+        MessageFault fault;
+    };
+
+    /// The fault that this message of the server sets off, once.
+    std::optional<MessageFault> takeFault(const Packet& packet) {
+        if (!trigger || trigger->main != packet.mainCmd || trigger->sub != packet.subCmd) return std::nullopt;
+        hasFailedAt = true;
+        return std::exchange(trigger, std::nullopt)->fault;
+    }
+
     int serverLinks = 0;
     int toIgnore = 0;
     int ignored = 0;
     bool hasSpoiled = false;
+    std::optional<Trigger> trigger;
+    bool hasFailedAt = false;
 };
 
 /// One end of a link, with the cipher that this side speaks to it.
@@ -92,7 +110,15 @@ private:
     void pass(End& from, std::span<const BYTE> bytes) {
         if (m_ignored || m_stalled) return;
         End& to = &from == &m_client ? m_server : m_client;
-        for (const Packet& packet : from.read(bytes)) {
+        for (Packet& packet : from.read(bytes)) {
+            // A fault of the message before.
+            if (m_stalled) return;
+            const auto fault = &to == &m_client ? m_faults->takeFault(packet) : std::nullopt;
+            if (fault == MessageFault::OneByteLonger) packet.payload.push_back(0);
+            if (fault == MessageFault::Spoiled) m_spoilsNext = true;
+            if (fault == MessageFault::CutAfter) m_closesOnceWritten = true;
+            if (fault == MessageFault::CutAfter || fault == MessageFault::StallAfter) m_stalled = true;
+
             std::vector<BYTE> out = to.encipher(packet);
             if (&to == &m_client && std::exchange(m_spoilsNext, false)) {
                 ++out[offsetof(TCP_Info, cbCheck)];
@@ -118,7 +144,10 @@ private:
                           [self = shared_from_this(), &to](std::error_code error, std::size_t /*count*/) {
                               if (error) return self->close();
                               to.outbox.pop_front();
-                              if (!to.outbox.empty()) self->writeFront(to);
+                              if (!to.outbox.empty())
+                                  self->writeFront(to);
+                              else if (&to == &self->m_client && self->m_closesOnceWritten)
+                                  self->close();
                           });
     }
 
@@ -128,6 +157,7 @@ private:
     bool m_ignored = false;
     bool m_stalled = false;
     bool m_spoilsNext = false;
+    bool m_closesOnceWritten = false;
     std::vector<BYTE> m_held; ///< The spoiled message, until the next one goes with it.
 };
 
@@ -221,4 +251,13 @@ void FaultyRelay::ignoreConnections(int count) {
 
 int FaultyRelay::ignoredConnections() const {
     return m_acceptor->faults().ignored;
+}
+
+void FaultyRelay::failAt(WORD main, WORD sub, MessageFault fault) {
+    m_acceptor->faults().trigger = Faults::Trigger{main, sub, fault};
+    m_acceptor->faults().hasFailedAt = false;
+}
+
+bool FaultyRelay::hasFailedAt() const {
+    return m_acceptor->faults().hasFailedAt;
 }

@@ -48,6 +48,19 @@ public:
     /// How many it has accepted so, in all.
     int ignoredConnections() const;
 
+    // A fault that a message of the server sets off, on the link that carries it
+
+    enum class MessageFault {
+        CutAfter,      ///< The message reaches the client, then the connections close.
+        StallAfter,    ///< The message reaches the client, then nothing more passes, either way.
+        Spoiled,       ///< As spoilNextMessage().
+        OneByteLonger, ///< The payload gets a zero byte more.
+    };
+    /// For the next message of that command that the server sends, now or on a later connection.
+    void failAt(WORD main, WORD sub, MessageFault fault);
+    /// Whether that message has come.
+    bool hasFailedAt() const;
+
 private:
     class Acceptor;
     std::shared_ptr<Acceptor> m_acceptor;
