@@ -74,7 +74,11 @@ std::string LumoLogonScence::nickname() const {
     return utility::subUTF8(m_profile.nickname, 0, kNicknameCharacters);
 }
 
-void LumoLogonScence::onGPLoginSuccess() {
+// The record is filled, but the server list and the login state are still to come: the player stays here until they
+// have, or the link has failed and he is told so.
+void LumoLogonScence::onGPLoginSuccess() {}
+
+void LumoLogonScence::onGPLoginComplete() {
     UserInfo* const user = UserInfo::Instance();
     engine::Settings::instance().setText(kAccountKey, user->getAccounts());
     LumoScenceManager::Instance()->InHomeScence();
@@ -82,10 +86,6 @@ void LumoLogonScence::onGPLoginSuccess() {
     user->modeName(nickname());
     user->modeGender(static_cast<BYTE>(m_profile.sex));
     user->modeHeadHttp(user->getHeadHttp());
-}
-
-void LumoLogonScence::onGPLoginComplete() {
-    LumoScenceManager::Instance()->InHomeScence();
 }
 
 void LumoLogonScence::onGPLoginFailure(DWORD code, const char* text) {

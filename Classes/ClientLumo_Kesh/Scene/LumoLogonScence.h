@@ -24,8 +24,10 @@ public:
     void onWxLoginFail(const std::string& /*reason*/) override {}
 
     void onGPLoginSuccess() override;
+    /// The one way in: the player's record, the server list and his login state have all come.
     void onGPLoginComplete() override;
     void onGPLoginFailure(DWORD code, const char* text) override;
+    /// The sign-in has failed on the way, whatever had come of it; the player may try again.
     void onGPError(int code) override;
 
 private:

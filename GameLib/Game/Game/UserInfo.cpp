@@ -53,6 +53,7 @@ void UserInfo::upPlayerInfo() {
 }
 
 void UserInfo::LoginSucess() {
+    m_signedIn = true;
     runAll(m_loginCalls);
     reqAccountInfo(0);
     checkInGameServer();
@@ -64,6 +65,8 @@ void UserInfo::setPrivateInGameServerID(int serverId) {
 }
 
 void UserInfo::checkInGameServer() {
+    // A sign-in broken half-way leaves a record and perhaps a list, and the player on the login screen.
+    if (!m_signedIn) return;
     const int serverId = engine::Settings::instance().integer(kInGameServerKey, kNoServer);
     if (!CServerListData::shared()->SearchGameServer(static_cast<WORD>(serverId))) return;
     if (auto* manager = GameManagerBase::InstanceBase()) manager->connectGameServerByServerID(serverId);

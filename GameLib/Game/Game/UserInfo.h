@@ -78,7 +78,7 @@ public:
 
     /// Remembers the game server to return to, from one run to the next.
     void setPrivateInGameServerID(int serverId);
-    /// Returns to the remembered game server, if it is listed.
+    /// Returns to the remembered game server, if it is listed, once a sign-in is complete.
     void checkInGameServer();
     /// Asks the plaza server where the user plays, and returns there.
     void ReqInGameInServer();
@@ -102,4 +102,5 @@ private:
     CGUserInGameServerInfo m_inGameServerMission;
     DWORD m_userRight = 0;
     DWORD m_masterRight = 0;
+    bool m_signedIn = false; ///< A plaza logon has come to its end, the server list and the login state with it.
 };
