@@ -39,6 +39,13 @@ public:
         return textOf(member(key));
     }
 
+    /// For a part of the WeChat authorisation's answer, which is split at each ":".
+    std::string authorisationPart(const char* key) const {
+        std::string part = text(key);
+        if (part.find(':') != std::string::npos) reject(key, "must not hold a \":\"");
+        return part;
+    }
+
     template <std::unsigned_integral T>
     T number(const char* key) const {
         constexpr T kLargest = std::numeric_limits<T>::max();
@@ -153,8 +160,8 @@ Deployment readConfigFile(const std::string& path) {
     const Section weChat = root.section("wechat");
     deployment.weChat.oauthHost = weChat.text("oauth_host");
     deployment.weChat.payHost = weChat.text("pay_host");
-    deployment.weChat.appId = weChat.text("appid");
-    deployment.weChat.secret = weChat.text("secret");
+    deployment.weChat.appId = weChat.authorisationPart("appid");
+    deployment.weChat.secret = weChat.authorisationPart("secret");
     deployment.heepayHost = root.text("heepay_host");
 
     const Section accountService = root.section("account_service");

@@ -36,6 +36,12 @@ const rapidjson::Value* findMember(const rapidjson::Document& document, const ch
     return member == document.MemberEnd() ? nullptr : &member->value;
 }
 
+/// The transfer's message, or the status that the server answered with.
+std::string failureOf(const HttpResponseEx& response) {
+    if (*response.getErrorBuffer() != '\0') return response.getErrorBuffer();
+    return "status " + std::to_string(response.getResponseCode());
+}
+
 bool isUnreserved(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
            std::string_view("-._~").find(c) != std::string_view::npos;
@@ -49,12 +55,12 @@ MCWebReq& MCWebReq::instance() {
 }
 
 void MCWebReq::sendRequestDocumentUrl(const std::string& url, JsonCallback onJson, StringCallback onText,
-                                      const std::string& body) {
+                                      const std::string& body, FailureCallback onFailure) {
     HttpRequestEx* request = makeRequest(HttpRequestEx::Type::Post, url);
     request->setRequestData(body.data(), body.size());
     // The query carries codes, tokens and keys.
     utility::log("web url:%s", url.substr(0, url.find('?')).c_str());
-    sendPending(request, std::move(onJson), std::move(onText));
+    sendPending(request, std::move(onJson), std::move(onText), std::move(onFailure));
 }
 
 void MCWebReq::sendRequestStr(const std::string& url, StringCallback onText, const std::string& body) {
@@ -83,9 +89,10 @@ void MCWebReq::sendFileURLHeadImgaic(const std::string& url, const std::string& 
     sendPending(makeUpload(url, path), std::move(onJson), nullptr);
 }
 
-void MCWebReq::sendPending(HttpRequestEx* request, JsonCallback onJson, StringCallback onText) {
+void MCWebReq::sendPending(HttpRequestEx* request, JsonCallback onJson, StringCallback onText,
+                           FailureCallback onFailure) {
     send(request, std::bind_front(&MCWebReq::resCallBack, this));
-    m_pending.push_back({request, std::move(onText), std::move(onJson)});
+    m_pending.push_back({request, std::move(onText), std::move(onJson), std::move(onFailure)});
 }
 
 void MCWebReq::resCallBack(HttpClientEx*, HttpResponseEx* response) {
@@ -96,7 +103,12 @@ void MCWebReq::resCallBack(HttpClientEx*, HttpResponseEx* response) {
 
     if (pending.onText) pending.onText(parseResData(response));
     rapidjson::Document document;
-    if (pending.onJson && parseResByJson(response, document)) pending.onJson(document);
+    if (pending.onJson && parseResByJson(response, document)) return pending.onJson(document);
+    if (!pending.onFailure) return;
+    if (!response->isSucceed())
+        pending.onFailure(failureOf(*response));
+    else if (pending.onJson)
+        pending.onFailure("the reply is no JSON");
 }
 
 void MCWebReq::pushValue(std::string& query, std::string_view key, std::string_view value) {

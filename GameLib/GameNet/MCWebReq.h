@@ -13,14 +13,17 @@ public:
     using StringCallback = std::function<void(const std::string& reply)>;
     /// Is called only for a reply that is JSON.
     using JsonCallback = std::function<void(const rapidjson::Document& reply)>;
+    /// Is called in its place when the request failed, or its reply is no JSON for a JSON callback. The reason is for
+    /// the log: it never holds the query.
+    using FailureCallback = std::function<void(const std::string& reason)>;
     using Fields = std::map<std::string, std::string>;
 
     static MCWebReq& instance();
     void init() {}
 
-    // These POST. Either callback may be empty.
+    // These POST. Any callback may be empty.
     void sendRequestDocumentUrl(const std::string& url, JsonCallback onJson, StringCallback onText,
-                                const std::string& body = {});
+                                const std::string& body = {}, FailureCallback onFailure = nullptr);
     void sendRequestStr(const std::string& url, StringCallback onText, const std::string& body = {});
     void sendRequestDocument(const std::string& url, JsonCallback onJson);
 
@@ -63,11 +66,13 @@ private:
         const HttpRequestEx* request;
         StringCallback onText;
         JsonCallback onJson;
+        FailureCallback onFailure;
     };
 
     MCWebReq() = default;
 
-    void sendPending(HttpRequestEx* request, JsonCallback onJson, StringCallback onText);
+    void sendPending(HttpRequestEx* request, JsonCallback onJson, StringCallback onText,
+                     FailureCallback onFailure = nullptr);
     void resCallBack(HttpClientEx* client, HttpResponseEx* response);
 
     std::string m_webServiceRoot;

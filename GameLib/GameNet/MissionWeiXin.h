@@ -5,6 +5,7 @@
 #pragma once
 
 #include "GameLib/Game/Yub/YubSingleton.h"
+#include "GameLib/GameNet/MCWebReq.h"
 
 #include <rapidjson/fwd.h>
 
@@ -25,6 +26,7 @@ class IWeiXinMissionSink {
 public:
     virtual ~IWeiXinMissionSink() = default;
     virtual void onWxLoginSuccess(const WxUserInfo& /*profile*/) {}
+    /// The reason is for the log; the sign-in has ended, and may be started again.
     virtual void onWxLoginFail(const std::string& /*reason*/) {}
 };
 
@@ -33,7 +35,7 @@ public:
     IWeiXinMissionSink* getMissionSink() const { return m_sink; }
     void setMissionSink(IWeiXinMissionSink* sink) { m_sink = sink; }
 
-    /// A web request that fails on the way ends the sign-in without a word to the sink.
+    /// Ends with the sink's success or its failure. A stored token that WeChat refuses asks the player once more.
     void logonWeiXin();
 
     /// The Java side's answer: app id, app secret, code and grant type, joined by ":".
@@ -55,7 +57,11 @@ public:
     void shareTextWeiXin(const std::string& text, int scene);
 
 private:
+    /// Of a web request of that step of the sign-in.
+    MCWebReq::FailureCallback failure(std::string step);
+
     IWeiXinMissionSink* m_sink = nullptr;
+    bool m_hasFreshToken = false; ///< The profile is asked for with a token granted in this sign-in.
     std::string m_appId;
     std::string m_appSecret;
 };

@@ -45,6 +45,8 @@ TEST(ConfigFile, AFaultIsOneLineThatNamesTheFileAndTheKeyButNoSecret) {
         {std::string(100'000, '['), "line 1"},
         {edited(R"("sample-password",)", R"("sample-password")"), "line 4"},
         {edited(R"("secret")", R"("Secret")"), R"("wechat.secret" is missing)"},
+        {edited(R"("wx-secret")", R"("wx:secret")"), R"("wechat.secret" must not hold a ":")"},
+        {edited(R"("appid": "wx")", R"("appid": "w:x")"), R"("wechat.appid" must not hold a ":")"},
         {edited(R"("sample-password")", "5"), R"("account_password" must be a text)"},
         {sampleConfig("[]"), R"("script_values" must be an object)"},
         {sampleConfig(R"({"address": "127.0.0.1", "Port": 1.5})"), R"("script_values.Port")"},

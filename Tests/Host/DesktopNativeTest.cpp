@@ -48,6 +48,12 @@ TEST_F(DesktopNative, SignsInAsTheUserWhateverTheName) {
 
 TEST_F(DesktopNative, GivesUpWhenEveryCodeIsRefused) {
     Deployment::current().weChat.secret = "wrong";
+    // The client ends a sign-in whose code is refused; a player who keeps pressing is stopped here.
+    for (int press = 0; press < 5; ++press) {
+        outcome.clear();
+        EXPECT_THAT(signIn(), testing::HasSubstr("refused the code"));
+    }
+    outcome.clear();
     EXPECT_EQ(signIn(), "cancelled");
 }
 

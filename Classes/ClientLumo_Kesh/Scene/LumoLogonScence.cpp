@@ -62,6 +62,10 @@ void LumoLogonScence::onWxLoginSuccess(const WxUserInfo& profile) {
     setFieldText(UserInfo::Instance()->getUserData()->szHeadHttp, m_profile.headimgurl);
 }
 
+void LumoLogonScence::onWxLoginFail(const std::string& /*reason*/) {
+    NoticeMsg::Instance()->ShowTopMsgByScript("WeiXinLoginFail");
+}
+
 void LumoLogonScence::RegisterAccount() {
     if (!VERIFY(!m_profile.openid.empty())) return;
     m_triedRegistration = true;

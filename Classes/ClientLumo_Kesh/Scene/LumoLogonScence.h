@@ -20,8 +20,8 @@ public:
     void Button_WeiXinLogon(engine::RefCounted* sender, WidgetUserInfo* info);
 
     void onWxLoginSuccess(const WxUserInfo& profile) override;
-    /// The player has declined, and may press the button again.
-    void onWxLoginFail(const std::string& /*reason*/) override {}
+    /// The player has declined, or WeChat could not be reached or did not sign him in. He may press the button again.
+    void onWxLoginFail(const std::string& reason) override;
 
     void onGPLoginSuccess() override;
     /// The one way in: the player's record, the server list and his login state have all come.

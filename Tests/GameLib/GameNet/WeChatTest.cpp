@@ -4,6 +4,7 @@
 #include "GameLib/GameNet/JniFun.h"
 #include "GameLib/GameNet/MCWebReq.h"
 #include "GameLib/GameNet/MissionWeiXin.h"
+#include "StandIn/Web/HttpsServer.h"
 #include "StandIn/Web/WebServices.h"
 #include "Tests/Support/FakeJava.h"
 #include "Tests/Support/Net/NetTest.h"
@@ -76,21 +77,52 @@ TEST_F(WeChat, AFreshSignInAsksThePlayerAndTheNextUsesTheStoredToken) {
     EXPECT_THAT(log.errors(), IsEmpty());
 }
 
-TEST_F(WeChat, ARefusedTokenOrCodeLeadsToANewAuthorisation) {
+TEST_F(WeChat, ARefusedTokenAsksThePlayerOnceAndARefusedCodeEndsTheSignIn) {
     secrets.setText("access_token", "expired");
     secrets.setText("openid", "someone");
     mission.logonWeiXin();
     EXPECT_THAT(java.calls, IsEmpty());
     ASSERT_TRUE(runUntil([&] { return java.calls.size() == 1; }));
+    EXPECT_EQ(secrets.text("access_token"), "");
 
     authorise("forged");
-    ASSERT_TRUE(runUntil([&] { return java.calls.size() == 2; }));
-    EXPECT_THAT(java.calls, testing::Each(kAuthorise));
+    ASSERT_TRUE(runUntil([&] { return failures.size() == 1; }));
+    EXPECT_THAT(java.calls, ElementsAre(kAuthorise));
     EXPECT_EQ(secrets.text("access_token"), "");
     EXPECT_THAT(profiles, IsEmpty());
 
+    mission.logonWeiXin();
+    EXPECT_EQ(java.calls.size(), 2);
     authorise("user-ann");
     EXPECT_TRUE(awaitProfiles(1));
+}
+
+TEST_F(WeChat, AProfileRefusedForAFreshTokenEndsTheSignInWithoutAskingAgain) {
+    const standin::HttpsServer refusing([](const standin::WebRequest& request) -> standin::WebReply {
+        if (request.path == "/sns/userinfo") return {R"({"errcode":40001})", "application/json"};
+        return {R"({"access_token":"t","openid":"o"})", "application/json"};
+    });
+    Deployment::current().weChat.oauthHost = refusing.host();
+    Deployment::current().caFile = refusing.certificateFile();
+    mission.logonWeiXin();
+    authorise("user-ann");
+    ASSERT_TRUE(runUntil([&] { return failures.size() == 1; }));
+    EXPECT_THAT(java.calls, ElementsAre(kAuthorise));
+    EXPECT_THAT(profiles, IsEmpty());
+}
+
+TEST_F(WeChat, AFailedRequestEndsTheSignIn) {
+    Deployment::current().weChat.oauthHost = "127.0.0.1:1";
+    authorise("user-ann");
+    ASSERT_TRUE(runUntil([&] { return failures.size() == 1; }));
+    EXPECT_THAT(failures[0], testing::StartsWith("the code's exchange: "));
+
+    secrets.setText("access_token", "stored");
+    secrets.setText("openid", "someone");
+    mission.logonWeiXin();
+    ASSERT_TRUE(runUntil([&] { return failures.size() == 2; }));
+    EXPECT_THAT(failures[1], testing::StartsWith("the profile: "));
+    EXPECT_THAT(java.calls, IsEmpty());
 }
 
 TEST_F(WeChat, TokensCanBeRefreshedAndForgotten) {
@@ -106,10 +138,12 @@ TEST_F(WeChat, TokensCanBeRefreshedAndForgotten) {
     EXPECT_THAT(java.calls, ElementsAre(kAuthorise));
 }
 
-TEST_F(WeChat, AMalformedAuthorisationSendsNothing) {
+TEST_F(WeChat, AMalformedAuthorisationSendsNothingAndEndsTheSignIn) {
     mission.Req_Access_token("a:b:c");
     mission.Req_Access_token("a:b:c:d:e");
-    EXPECT_THAT(log.lines(), ElementsAre("if (kVector.size() != 4)", "if (kVector.size() != 4)"));
+    EXPECT_THAT(log.errors(), ElementsAre("if (kVector.size() != 4)", "if (kVector.size() != 4)"));
+    EXPECT_FALSE(log.contains("web url"));
+    EXPECT_EQ(failures.size(), 2);
 }
 
 TEST_F(WeChat, OnlyWeChatsTwoIsAWoman) {

@@ -84,7 +84,9 @@ public class Native {
         expectCalls();
         expect(0, servicesCreated());
         runFrame();
-        expectCalls("same text", "half \ufffd a pair", "");
+        // The first answer, of two parts only, ends the sign-in too.
+        expectCalls("The authorisation is not app id, secret, code and grant type", "same text",
+                    "half \ufffd a pair", "");
         expect(2, servicesCreated());
     }
 
