@@ -1,5 +1,6 @@
 #include "GameLib/GameNet/PayMananger.h"
 
+#include "GameLib/Game/Game/ScenceManagerBase.h"
 #include "GameLib/Game/Game/UserInfo.h"
 #include "GameLib/Game/Script/NoticeMsg.h"
 #include "GameLib/Game/Script/utility.h"
@@ -55,6 +56,7 @@ void show(const std::string& message) {
 
 PayMananger::PayMananger() : m_shopMission(plazaAddress(), plazaPort()) {
     m_shopMission.setMissionSink(this);
+    m_shopMission.setFailureSink(ScenceManagerBase::pInstanceBase());
 }
 
 void PayMananger::clearItem() {

@@ -62,6 +62,10 @@ void LumoScenceManager::HideAll(engine::Node* /*unused*/) {
     QuonSellItemScence::Instance()->hideAll();
 }
 
+void LumoScenceManager::onCallMissionFailed(const std::string& /*mission*/) {
+    NoticeMsg::Instance()->ShowTopMsgByScript("NetError");
+}
+
 void LumoScenceManager::InLogonScence() {
     HideAll(nullptr);
     LumoLogonScence::Instance()->setVisible(true);

@@ -27,6 +27,8 @@ public:
     void InLogonScence();
     void InHomeScence();
     void GameBackScence() override { InHomeScence(); }
+    /// The network banner, over whatever is shown.
+    void onCallMissionFailed(const std::string& mission) override;
 
     void BackKey();
     void Button_CB_ExitGame(engine::RefCounted* sender, WidgetUserInfo* info);

@@ -1,6 +1,7 @@
 #include "Classes/ClientLumo_Kesh/Scene/QuonSellItemScence.h"
 
 #include "Classes/ClientLumo_Kesh/Scene/LumoHomeScence.h"
+#include "GameLib/Game/Game/ScenceManagerBase.h"
 #include "GameLib/Game/Game/UserInfo.h"
 #include "GameLib/Game/Script/NoticeMsg.h"
 #include "GameLib/Game/Script/utility.h"
@@ -61,6 +62,8 @@ QuonSellItemScence::QuonSellItemScence()
     init();
     m_kSellItemMission.setMissionSink(this);
     m_kIndividualMission.setMissionSink(this);
+    m_kSellItemMission.setFailureSink(ScenceManagerBase::pInstanceBase());
+    m_kIndividualMission.setFailureSink(ScenceManagerBase::pInstanceBase());
     UserInfo::Instance()->addUpPlayerInfoCB(this, &QuonSellItemScence::updataPlayerInfo);
 }
 

@@ -14,6 +14,7 @@
 GameBase::GameBase(DWORD variant, DWORD optionMask)
     : m_individualMission(plazaAddress(), plazaPort()), m_variant(variant), m_optionMask(optionMask) {
     m_individualMission.setMissionSink(this);
+    m_individualMission.setFailureSink(ScenceManagerBase::pInstanceBase());
 }
 
 bool GameBase::HaveOptionRule(int bit) const {

@@ -1,6 +1,7 @@
 #include "GameLib/Game/Game/LumoPrivateScenceBase.h"
 
 #include "GameLib/Game/Game/GameManagerBase.h"
+#include "GameLib/Game/Game/ScenceManagerBase.h"
 #include "GameLib/Game/Game/UserInfo.h"
 #include "GameLib/Game/Script/NoticeMsg.h"
 #include "GameLib/Game/Script/PopScence.h"
@@ -24,6 +25,7 @@ void sendPrivate(WORD sub, const T& record) {
 LumoPrivateScenceBase::LumoPrivateScenceBase() : m_noticeMission(plazaAddress(), plazaPort()) {
     if (VERIFY(IServerItem::get())) IServerItem::get()->SetServerPrivateSink(this);
     m_noticeMission.setMissionSink(this);
+    m_noticeMission.setFailureSink(ScenceManagerBase::pInstanceBase());
     UserInfo::Instance()->addLoginSucessCB(this, &LumoPrivateScenceBase::LogonSucess);
 }
 

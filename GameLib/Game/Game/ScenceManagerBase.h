@@ -1,13 +1,15 @@
-// The side of the lobby's navigator that a game knows: the way back.
+// The side of the lobby's navigator that a game knows: the way back, and where failed plaza requests are told.
 #pragma once
 
 #include "GameLib/Game/Yub/YubSingleton.h"
+#include "GameLib/Kernel/network/CCallMission.h"
 
-class ScenceManagerBase : public YubSingletonBase<ScenceManagerBase> {
+/// Missions of the lobby's screens and services report their failed requests to it, and it tells the player.
+class ScenceManagerBase : public YubSingletonBase<ScenceManagerBase>, public ICallMissionSink {
 public:
     /// Also starts the service that fetches the remote script values.
     ScenceManagerBase();
-    virtual ~ScenceManagerBase() = default;
+    ~ScenceManagerBase() override = default;
 
     /// Leaves the table for the lobby.
     virtual void GameBackScence() = 0;

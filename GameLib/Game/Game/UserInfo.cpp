@@ -2,6 +2,7 @@
 
 #include "Engine/Storage/Settings.h"
 #include "GameLib/Game/Game/GameManagerBase.h"
+#include "GameLib/Game/Game/ScenceManagerBase.h"
 #include "GameLib/Platform/PFKernel/CServerListData.h"
 
 #include <algorithm>
@@ -19,6 +20,9 @@ UserInfo::UserInfo()
     : m_profileMission(plazaAddress(), plazaPort()), m_inGameServerMission(plazaAddress(), plazaPort()) {
     CGlobalUserInfo::setSink(this);
     m_inGameServerMission.setMissionSink(this);
+    // The lobby's navigator makes this as it starts, and so is there to be told.
+    m_profileMission.setFailureSink(ScenceManagerBase::pInstanceBase());
+    m_inGameServerMission.setFailureSink(ScenceManagerBase::pInstanceBase());
 }
 
 UserInfo::~UserInfo() {

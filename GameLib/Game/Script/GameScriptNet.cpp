@@ -1,5 +1,6 @@
 #include "GameLib/Game/Script/GameScriptNet.h"
 
+#include "GameLib/Game/Game/ScenceManagerBase.h"
 #include "GameLib/Game/Game/UserInfo.h"
 #include "GameLib/Game/Script/ScriptData.h"
 #include "GameLib/Game/Script/utility.h"
@@ -18,6 +19,7 @@ std::string optionalText(std::string_view key) {
 
 GameScriptNet::GameScriptNet() : m_noticeMission(plazaAddress(), plazaPort()) {
     m_noticeMission.setMissionSink(this);
+    m_noticeMission.setFailureSink(ScenceManagerBase::pInstanceBase());
     UserInfo::Instance()->addLoginSucessCB(this, &GameScriptNet::LogonSucess);
 }
 

@@ -1,7 +1,6 @@
 #include "GameLib/Kernel/network/CCallMission.h"
 
 #include "Engine/Base/Check.h"
-#include "GameLib/Game/Script/NoticeMsg.h"
 #include "GameLib/Game/Script/utility.h"
 
 #include <algorithm>
@@ -51,7 +50,7 @@ void CCallMission::onEventTCPSocketError(int /*code*/) {
     // A request that was sent or waited to be has failed. Those that wait go out with the next request.
     const bool requestFailed = awaitsReply() || !m_calls.empty();
     stopAwaiting();
-    if (NoticeMsg* notice = NoticeMsg::pInstance(); notice && requestFailed) notice->ShowTopMsgByScript("NetError");
+    if (m_failureSink && requestFailed) m_failureSink->onCallMissionFailed(m_name);
 }
 
 bool CCallMission::onEventTCPSocketRead(int /*mainCmd*/, int subCmd, const void* data, int size) {

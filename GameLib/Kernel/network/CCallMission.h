@@ -1,6 +1,6 @@
 // A mission with a queue: the first request connects, each reply lets the next request go, the last reply closes.
 // A failed connection keeps the queue, and the next request connects again. A request that fails, because its
-// server cannot be reached, drops the link or never answers, is told to the player in the top banner.
+// server cannot be reached, drops the link or never answers, is reported to the mission's owner, who tells the player.
 #pragma once
 
 #include "GameLib/Kernel/network/CSocketMission.h"
@@ -24,6 +24,14 @@ private:
     std::function<void()> m_call;
 };
 
+/// The owner of missions, told of their requests that fail.
+class ICallMissionSink {
+public:
+    virtual ~ICallMissionSink() = default;
+    /// A request that was sent, or waited to be, has failed. The name is the mission's.
+    virtual void onCallMissionFailed(const std::string& mission) = 0;
+};
+
 struct NetCall {
     using Handler = std::function<void(const void* data, int size)>;
 
@@ -35,6 +43,9 @@ class CCallMission : public CSocketMission {
 public:
     /// The name is for the log.
     CCallMission(std::string name, const std::string& address, int port);
+
+    /// Without one, a failure is only logged.
+    void setFailureSink(ICallMissionSink* sink) { m_failureSink = sink; }
 
     /// Queues a call that sends one request. It holds that request's values itself.
     void addLinkCallFun(std::function<void()> call);
@@ -62,4 +73,5 @@ private:
     std::string m_name;
     std::deque<std::unique_ptr<CallBase>> m_calls;
     std::vector<NetCall> m_netCalls;
+    ICallMissionSink* m_failureSink = nullptr;
 };

@@ -30,6 +30,7 @@ protected:
     std::unique_ptr<Mission> make() {
         auto mission = std::make_unique<Mission>("127.0.0.1", server.port());
         mission->setMissionSink(&sink);
+        mission->setFailureSink(&sink);
         return mission;
     }
 
@@ -93,7 +94,9 @@ TEST_F(CallMissionTest, ARequestThatIsNeverAnsweredFailsAfterTheTimeLimitAndTheN
     EXPECT_FALSE(log.contains("onEventTCPSocketError"));
     runFrames(20);
     awaitClose();
-    EXPECT_EQ(textOf("TopMsg"), utility::getScriptString("NetError"));
+    // Its owner is told, and tells the player as it sees fit.
+    EXPECT_THAT(sink.failures, ElementsAre("CGPGameRecordMission"));
+    EXPECT_FALSE(WidgetFun::getChildWidget(NoticeMsg::Instance(), "TopNoticeMsgBack")->isVisible());
 
     // The request that waited goes out first, on a connection of its own.
     mission->GetGameRecordList(7);

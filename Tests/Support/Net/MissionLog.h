@@ -14,9 +14,12 @@ class MissionLog : public IGPIndividualMissionSink,
                    public CGSellItemMissionSink,
                    public CGShopInfoMissionSink,
                    public CGPublicNoticMissionSink,
-                   public ICGUserInGameServerInfoSink {
+                   public ICGUserInGameServerInfoSink,
+                   public ICallMissionSink {
 public:
     std::vector<std::string> events;
+    /// The names of the missions whose requests have failed.
+    std::vector<std::string> failures;
     std::vector<tagPrivateRandTotalRecord> rooms;
 
 private:
@@ -63,6 +66,7 @@ private:
     void onGPPublicNoticeResult(const std::string& key, int code, const char* text) override {
         note(key, ' ', code, ' ', text);
     }
+    void onCallMissionFailed(const std::string& mission) override { failures.push_back(mission); }
     void onUserInGameServerID(const CMD_GP_InGameSeverID* reply) override {
         note(reply->dwUserID, " plays in ", reply->dwServerID);
     }

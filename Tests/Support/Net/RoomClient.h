@@ -26,6 +26,10 @@ public:
     IClientKernelSink* CreateGame(WORD kind) override { return showTable(kind); }
     void loadGameBaseData(WORD kind) override;
     void GameBackScence() override { hideTable(); }
+    void onCallMissionFailed(const std::string& mission) override { failedMissions.push_back(mission); }
+
+    /// The names of the missions whose requests have failed, oldest first.
+    std::vector<std::string> failedMissions;
 
     // For the test to fill in.
     std::function<IClientKernelSink*(WORD kind)> showTable = [](WORD /*kind*/) { return nullptr; };
