@@ -146,8 +146,10 @@ TEST(XZDDRules, SaysWhatAHandIsWorth) {
         {kSwapRoom, "11113333557799d", {}, kSevenPairs | kOneSuit, kLimitPoints},
         {kSwapRoom, "55d", {pung, {XZDD_ACTION_PENG, 0x02}, {XZDD_ACTION_PENG, 0x03}, kong}, kAllPungs | kAllMelded, 8},
         {kSwapRoom, "123456d 11c 123b", {pung}, 0, 0},
-        {kMissingSuit, "11335599d 224477c", {}, 0, 0},
+        {kMissingSuit, "11335599d 224477c", {}, kSevenPairs, 4},
         {kWildCardRoom, "13d 1145678c 55h", {pung}, kPlainWin, 1},
+        {kWildCardRoom, "1133559d 224477c 5h", {}, kSevenPairs, 4},
+        {kWildCardRoom & ~XZDD_RULE_QI_DUI, "1133559d 224477c 5h", {}, 0, 0},
         {kWildCardRoom, "1144477c 5555h", {pung}, kAllPungs | kOneSuit, 8},
         {kWildCardRoom, "147d 114567c 55h", {pung}, 0, 0},
     };

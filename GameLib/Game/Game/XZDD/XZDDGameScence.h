@@ -41,7 +41,7 @@ public:
     int getPlayCount() const { return m_iPlayCount; }
     void setPlayCount(int count) { m_iPlayCount = count; }
 
-    /// The variant with a wild card, and whether seven pairs win (in either variant).
+    /// The variant with a wild card, and whether seven pairs win in it; they always win in the other.
     bool isDaoDaoHu() const { return hasRule(XZDD_RULE_DAO_DAO_HU); }
     bool isHuQiDui() const { return hasRule(XZDD_RULE_QI_DUI); }
     int getLocalQueColor() const { return m_pLocal->getQueColor(); }
