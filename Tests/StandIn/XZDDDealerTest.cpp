@@ -292,13 +292,21 @@ TEST_F(XZDDDealerTest, APersonAtTheTableWhoseTimeRunsOutLosesTheMoveAndOneAwayAl
     EXPECT_EQ(moves(), 3);
 }
 
-TEST_F(XZDDDealerTest, AnOfferThatRunsOutIsPassed) {
+// A person at the table loses only the move, which is made as a bot would make it.
+TEST_F(XZDDDealerTest, AMoveThatRunsOutIsMadeAsABotMakesIt) {
     deal(0, {kThreeFives, kIdle, kIdle, kIdle}, "9b 5d 1b 1b");
     ASSERT_TRUE(discard(0, 0x29) && discard(3, 0x05));
     ASSERT_EQ(dealer.offer(0).actions, XZDD_ACTION_PENG | XZDD_ACTION_GANG);
     table.advance(kOfferTime);
-    EXPECT_THAT(dealer.cards(0).melds, IsEmpty());
-    EXPECT_EQ(lastDraw(2).cbCardData, 0x21) << "play goes on";
+    ASSERT_EQ(dealer.cards(0).melds.size(), 1U);
+    EXPECT_EQ(dealer.cards(0).melds[0].code, XZDD_ACTION_GANG);
+    EXPECT_EQ(lastDraw(0).cbCardData, 0x21) << "the kong's replacement";
+
+    deal(0, {kWaitsForFive, kIdle, kIdle, kIdle}, "5d");
+    ASSERT_EQ(dealer.offer(0).actions, XZDD_ACTION_HU);
+    table.advance(kOfferTime);
+    EXPECT_THAT(dealer.cards(0).wins, ElementsAre(0x05)) << "a self-drawn win is taken, not thrown away";
+    EXPECT_THAT(dealer.cards(0).discards, IsEmpty());
 }
 
 } // namespace

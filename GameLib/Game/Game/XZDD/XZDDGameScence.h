@@ -99,6 +99,11 @@ private:
     XZDDPlayer* namedPlayer(int chair) const { return static_cast<XZDDPlayer*>(namedSeat(chair)); }
     void showBanker();
     void showHints();
+    /// The server waits for the local player's own move: a discard, or an answer to an offer.
+    void awaitOwnMove() { m_bAwaitsOwnMove = true; }
+    /// The server has made the local player's move. When the table sent none, his time ran out and the server played
+    /// for him, which he is told.
+    void noteOwnMove();
     /// The ready area offers the first hand at the table, or the next one once a hand has ended.
     void offerReady(bool nextHand);
     void colourNamesByDistance();
@@ -234,4 +239,5 @@ private:
     int m_iXuanQueTime = 0; ///< Seconds to choose the missing suit.
     int m_iPlayCount = 0;
     int m_iGameType = 1;
+    bool m_bAwaitsOwnMove = false; ///< Until the table sends the move, or the server makes it.
 };
