@@ -236,7 +236,7 @@ TEST_F(LobbyOfTwo, AnInvitationNamesTheRoomItsHandsAndItsRules) {
     const auto shared = engine::Files::instance().read(engine::Files::instance().writableDirectory() + "share-1.txt");
     ASSERT_TRUE(shared);
     EXPECT_THAT(utility::split(*shared, "\n"),
-                ElementsAre("月满麻将 房间号：" + number, "共8局，庄闲翻倍,三缺一，就等你来！",
+                ElementsAre("月满麻将 房间号：" + number, "共8局，庄闲翻倍，三缺一，就等你来！",
                             "https://mahjong.example/download", ""));
 }
 

@@ -272,7 +272,7 @@ TEST_F(XZDDRoomOfTwoTest, AnInvitationNamesTheRoomItsHandsAndItsRules) {
     EXPECT_THAT(utility::split(*shared, "\n"),
                 testing::ElementsAre("月满麻将·血战到底-" + number,
                                      "房间号" + number + "，共" + std::to_string(myRoom().terms().hands) +
-                                         "局，换三张,定缺,呼叫转移,血战到底，快来一决高下！",
+                                         "局，换三张，定缺，呼叫转移，血战到底，快来一决高下！",
                                      "https://mahjong.example/download", ""));
 }
 
