@@ -63,10 +63,11 @@ void UserInfo::setPrivateInGameServerID(int serverId) {
     engine::Settings::instance().setInteger(kInGameServerKey, serverId);
 }
 
-void UserInfo::checkInGameServer() {
+bool UserInfo::checkInGameServer() {
     const int serverId = engine::Settings::instance().integer(kInGameServerKey, kNoServer);
-    if (!CServerListData::shared()->SearchGameServer(static_cast<WORD>(serverId))) return;
-    if (auto* manager = GameManagerBase::InstanceBase()) manager->connectGameServerByServerID(serverId);
+    if (!CServerListData::shared()->SearchGameServer(static_cast<WORD>(serverId))) return false;
+    auto* manager = GameManagerBase::InstanceBase();
+    return manager && manager->connectGameServerByServerID(serverId);
 }
 
 void UserInfo::ReqInGameInServer() {

@@ -78,8 +78,8 @@ public:
 
     /// Remembers the game server to return to, from one run to the next.
     void setPrivateInGameServerID(int serverId);
-    /// Returns to the remembered game server, if it is listed.
-    void checkInGameServer();
+    /// Returns to the remembered game server, if it is listed. False when there is none to return to.
+    bool checkInGameServer();
     /// Asks the plaza server where the user plays, and returns there.
     void ReqInGameInServer();
 
