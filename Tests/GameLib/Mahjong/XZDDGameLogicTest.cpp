@@ -121,16 +121,13 @@ TEST_F(XZDDGameLogic, TheMissingSuitListHoldsOnlyCardsThatWin) {
     const Hand nineGates{1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9};
     const Hand pairsAndOneCharacter{1, 1, 3, 3, 5, 5, 7, 7, 9, 9, 0x11, 0x11, 0x25};
     const Hand pairsAndOneDot{1, 1, 3, 3, 5, 5, 7, 7, 9, 0x11, 0x11, 0x15, 0x15};
+    const Hand pairsInTwoSuits{2, 2, 4, 4, 6, 6, 0x15, 0x15, 0x17, 0x17, 0x18, 0x19, 0x19};
     const MissingSuitCase cases[] = {
         {"a plain wait", nineGates, {}, CARD_COLOR_WAN, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
         {"all of the missing suit", nineGates, {}, CARD_COLOR_TONG, {}},
         {"three suits", {1, 2, 0x15, 0x15}, pungs(3), 0, {}},
         {"seven pairs", pairsAndOneDot, {}, CARD_COLOR_TIAO, {9}},
-        {"seven pairs in two suits",
-         {2, 2, 4, 4, 6, 6, 0x15, 0x15, 0x17, 0x17, 0x18, 0x19, 0x19},
-         {},
-         CARD_COLOR_TIAO,
-         {0x18}},
+        {"seven pairs in two suits", pairsInTwoSuits, {}, CARD_COLOR_TIAO, {0x18}},
         {"seven pairs on the missing suit", pairsAndOneCharacter, {}, CARD_COLOR_TIAO, {}},
         {"seven pairs with the missing suit kept", pairsAndOneDot, {}, CARD_COLOR_WAN, {}},
         {"seven pairs before the suit is chosen", pairsAndOneCharacter, {}, 0, {0x25}},
