@@ -110,7 +110,10 @@ void DesktopNative::showWebPage(const std::string& url) const {
 std::string DesktopNative::stopRecording() {
     voice::Samples samples = m_microphone ? m_microphone->takeSamples() : voice::Samples();
     m_microphone.reset();
-    if (samples.size() < voice::kFrameSamples) return {};
+    // A machine without sound has a capture device that makes up silence, and no microphone has heard that: a real one
+    // always hears some noise.
+    const bool heardNothing = std::ranges::all_of(samples, [](std::int16_t sample) { return sample == 0; });
+    if (samples.size() < voice::kFrameSamples || heardNothing) return {};
     samples.resize(std::min(samples.size(), kMaxClipSamples));
 
     // A clip is sent as soon as it is recorded, so one file serves them all and nothing piles up.

@@ -44,7 +44,7 @@ void Room::seatBots(Chair from) {
 }
 
 void Room::sitDown(Chair chair, Account& person, Connection& link) {
-    if (!m_owner) m_owner = &person;
+    if (!m_owner && !m_terms.standing) m_owner = &person;
     setWhereabouts(person, true);
     take(chair, {.holder = &person, .link = &link});
     announceOthers(chair);

@@ -23,11 +23,12 @@ struct RoomTerms {
     DWORD number = 0;
     DWORD rules = 0;
     int hands = 0;
-    SCORE price = 0; ///< In room cards, which the owner pays when the first hand is dealt.
+    SCORE price = 0;       ///< In room cards, which the owner pays when the first hand is dealt.
+    bool standing = false; ///< Kept open by the server, which owns it: no player may call it off alone.
 };
 
-/// The first chairs are kept for people, of whom the first to come owns the room; bots take the others. A room that
-/// is over keeps its people, who look at the totals, until they leave.
+/// The first chairs are kept for people, of whom the first to come owns the room unless it is a standing one; bots
+/// take the others. A room that is over keeps its people, who look at the totals, until they leave.
 class Room final : public Table {
 public:
     Room(const Venue& venue, WORD tableId, const RoomTerms& terms, std::mt19937::result_type seed);

@@ -170,7 +170,7 @@ Room* RoomServer::openStanding(DWORD number) {
     for (std::size_t index = 0; index < game().standingRooms.size(); ++index) {
         const StandingRoom& standing = game().standingRooms[index];
         if (standingNumber(index) == number)
-            return open({.number = number, .rules = standing.rules, .hands = standing.hands});
+            return open({.number = number, .rules = standing.rules, .hands = standing.hands, .standing = true});
     }
     return nullptr;
 }

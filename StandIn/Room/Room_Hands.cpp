@@ -49,7 +49,7 @@ void Room::dealWhenAllAreReady() {
         if (m_seats[chair].status != US_READY || isOffline(chair)) return;
     }
 
-    if (m_phase == Phase::Gathering) m_owner->roomCards -= std::min(m_terms.price, m_owner->roomCards);
+    if (m_phase == Phase::Gathering && m_owner) m_owner->roomCards -= std::min(m_terms.price, m_owner->roomCards);
     m_phase = Phase::InHand;
     ++m_handsDealt;
     for (Chair chair = 0; chair < kChairCount; ++chair)

@@ -29,11 +29,14 @@ XZDD_HuanCards chooseSwap(const xzdd::Seat& seat) {
 
 } // namespace
 
-// This game's clients show no trustees.
+// This game's clients show no trustees and have no way to end one, so a person at the table whose time runs out
+// loses only the move, which is made as a bot makes it: a win is taken, a kong declared, a pung made where it helps
+// the hand, and the card that a bot would throw discarded.
 XZDDDealer::XZDDDealer(Table& table)
     : m_table(table),
       m_autopilot(
-          table, [this](Chair chair) { playFor(chair); }, [this](Chair chair) { lapse(chair); }, [](Chair, bool) {}) {}
+          table, [this](Chair chair) { playFor(chair); }, [this](Chair chair) { playFor(chair); }, [](Chair, bool) {}) {
+}
 
 void XZDDDealer::startHand() {
     startHand(Wall::shuffled(rules().allCards(), m_table.random()));
@@ -109,14 +112,6 @@ void XZDDDealer::playFor(Chair chair) {
     // Only the swap by dice tells a person which cards were given away for them.
     if (phase() == Phase::Swap && !m_table.isBot(chair)) m_hand.swapsByDice = true;
     const Move move = botMove(chair);
-    VERIFY(onMessage(chair, move.sub, move.payload));
-}
-
-// A client has no way to end a trusteeship, so a person at the table loses only the move: an offer is passed and a
-// turn discarded as a bot would. The three to swap and the suit cannot be passed, and a bot chooses them.
-void XZDDDealer::lapse(Chair chair) {
-    if (phase() != Phase::Claims && phase() != Phase::Turn) return playFor(chair);
-    const Move move = phase() == Phase::Claims ? operation(XZDD_ACTION_NULL) : discardFor(chair);
     VERIFY(onMessage(chair, move.sub, move.payload));
 }
 

@@ -63,7 +63,6 @@ private:
 
     xzdd::Rules rules() const { return xzdd::Rules(m_table.rules()); }
     void playFor(Chair chair);
-    void lapse(Chair chair);
     Move discardFor(Chair chair) const;
     void enter(Phase phase);
 

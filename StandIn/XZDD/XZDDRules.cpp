@@ -60,7 +60,7 @@ std::vector<BYTE> Rules::allCards() const {
 std::optional<Worth> Rules::worthOf(const Seat& seat) const {
     const CardCounts counts = seat.counts();
     const BYTE wildKind = kindOf(wildCard());
-    const bool sevenPairs = has(XZDD_RULE_QI_DUI) && seat.melds.empty() && formsPairs(counts, wildKind);
+    const bool sevenPairs = playsSevenPairs() && seat.melds.empty() && formsPairs(counts, wildKind);
     if (seat.holdsMissingSuit() || !(sevenPairs || formsSetsAndPair(counts, wildKind))) return std::nullopt;
 
     const std::vector<BYTE> natural = naturalCards(seat);

@@ -55,6 +55,8 @@ public:
     explicit Rules(DWORD mask) : m_mask(mask) {}
 
     bool has(DWORD rule) const { return (m_mask & rule) != 0; }
+    /// Always without a wild card; with one, where the room says so.
+    bool playsSevenPairs() const { return !has(XZDD_RULE_DAO_DAO_HU) || has(XZDD_RULE_QI_DUI); }
     /// 0 for none.
     BYTE wildCard() const { return has(XZDD_RULE_DAO_DAO_HU) ? XZDD_MAGIC_CARD : 0; }
     /// Ascending.

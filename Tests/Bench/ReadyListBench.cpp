@@ -29,7 +29,7 @@ void brelList(const CardCounts& hand, std::vector<BYTE>& ready) {
 
 void missingSuitList(const CardCounts& hand, std::vector<BYTE>& ready) {
     XZDD::CGameLogic::Instance()->SetMagicIndex(MAX_INDEX);
-    XZDD::CGameLogic::Instance()->getTingCardXZ(hand, {}, CARD_COLOR_TIAO, ready, true);
+    XZDD::CGameLogic::Instance()->getTingCardXZ(hand, {}, CARD_COLOR_TIAO, ready);
 }
 
 void wildCardList(const CardCounts& hand, std::vector<BYTE>& ready) {

@@ -68,6 +68,11 @@ TEST_F(BrelTableTest, AWholeRoomIsPlayedByTouchesAndItsTotalsRecordAndReplayAgre
     client.run("tap Button_PrivateReturnHome");
     client.run("wait Button_zhanji");
     expectEachHandReplaysTo(client, "GameBrelMJPlane", playedHands);
+
+    // A table in play has its talk buttons again.
+    client.createRoom(0, 1);
+    client.run("wait GameBrelMJPlane");
+    EXPECT_TRUE(client.shows("BrelMJButton_Talk"));
 }
 
 TEST_F(BrelTableTest, ALinkCutInMidHandComesBackToTheSameTable) {

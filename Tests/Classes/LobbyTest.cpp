@@ -183,19 +183,22 @@ TEST_F(Lobby, ARoomIsCreatedOnTheChosenTerms) {
     EXPECT_TRUE(client.comesToRead("RoomID", std::to_string(myRoom().terms().number)));
 }
 
-TEST_F(Lobby, APlayerWhoLeftTheTableIsTakenBackToHisSeatRatherThanToASecondRoom) {
+TEST_F(Lobby, APlayerWhoLeftTheTableIsTakenBackToHisSeatRatherThanToASecondRoomAndToldSo) {
     client.signIn();
     client.createRoom();
     const DWORD number = myRoom().terms().number;
-    client.run("back");
-    client.run("wait Button_PopAccess");
-    client.run("tap Button_PopAccess");
-    client.run("wait HomeID");
+    for (const char* const panel : {"Button_Show_Create_Private", "Button_Show_Join_Private"}) {
+        client.run("back");
+        client.run("wait Button_PopAccess");
+        client.run("tap Button_PopAccess");
+        client.run("wait HomeID");
 
-    client.run("tap Button_Show_Create_Private");
-    client.run("wait GameBrelMJPlane 30");
-    EXPECT_EQ(myRoom().terms().number, number);
-    EXPECT_TRUE(client.comesToRead("RoomID", std::to_string(number)));
+        client.run(std::string("tap ") + panel);
+        EXPECT_TRUE(client.comesToRead("TopMsg", utility::getScriptString("BackToKeptSeat"))) << panel;
+        client.run("wait GameBrelMJPlane 30");
+        EXPECT_EQ(myRoom().terms().number, number);
+        EXPECT_TRUE(client.comesToRead("RoomID", std::to_string(number))) << panel;
+    }
 }
 
 class LobbyOfTwo : public Lobby {
@@ -236,7 +239,7 @@ TEST_F(LobbyOfTwo, AnInvitationNamesTheRoomItsHandsAndItsRules) {
     const auto shared = engine::Files::instance().read(engine::Files::instance().writableDirectory() + "share-1.txt");
     ASSERT_TRUE(shared);
     EXPECT_THAT(utility::split(*shared, "\n"),
-                ElementsAre("月满麻将 房间号：" + number, "共8局，庄闲翻倍,三缺一，就等你来！",
+                ElementsAre("月满麻将 房间号：" + number, "共8局，庄闲翻倍，三缺一，就等你来！",
                             "https://mahjong.example/download", ""));
 }
 

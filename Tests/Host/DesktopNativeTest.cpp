@@ -104,6 +104,12 @@ TEST_F(DesktopNative, RecordsNothingWithoutAMicrophone) {
     EXPECT_EQ(JniFun::stopSoundRecord(), "");
     JniFun::startSoundRecord();
     EXPECT_EQ(JniFun::stopSoundRecord(), "");
+
+    // The dummy driver records silence as long as it is asked to.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    JniFun::startSoundRecord();
+    usleep(400'000);
+    EXPECT_EQ(JniFun::stopSoundRecord(), "");
 }
 
 } // namespace

@@ -146,8 +146,10 @@ TEST(XZDDRules, SaysWhatAHandIsWorth) {
         {kSwapRoom, "11113333557799d", {}, kSevenPairs | kOneSuit, kLimitPoints},
         {kSwapRoom, "55d", {pung, {XZDD_ACTION_PENG, 0x02}, {XZDD_ACTION_PENG, 0x03}, kong}, kAllPungs | kAllMelded, 8},
         {kSwapRoom, "123456d 11c 123b", {pung}, 0, 0},
-        {kMissingSuit, "11335599d 224477c", {}, 0, 0},
+        {kMissingSuit, "11335599d 224477c", {}, kSevenPairs, 4},
         {kWildCardRoom, "13d 1145678c 55h", {pung}, kPlainWin, 1},
+        {kWildCardRoom, "1133559d 224477c 5h", {}, kSevenPairs, 4},
+        {kWildCardRoom & ~XZDD_RULE_QI_DUI, "1133559d 224477c 5h", {}, 0, 0},
         {kWildCardRoom, "1144477c 5555h", {pung}, kAllPungs | kOneSuit, 8},
         {kWildCardRoom, "147d 114567c 55h", {pung}, 0, 0},
     };
@@ -290,13 +292,21 @@ TEST_F(XZDDDealerTest, APersonAtTheTableWhoseTimeRunsOutLosesTheMoveAndOneAwayAl
     EXPECT_EQ(moves(), 3);
 }
 
-TEST_F(XZDDDealerTest, AnOfferThatRunsOutIsPassed) {
+// A person at the table loses only the move, which is made as a bot would make it.
+TEST_F(XZDDDealerTest, AMoveThatRunsOutIsMadeAsABotMakesIt) {
     deal(0, {kThreeFives, kIdle, kIdle, kIdle}, "9b 5d 1b 1b");
     ASSERT_TRUE(discard(0, 0x29) && discard(3, 0x05));
     ASSERT_EQ(dealer.offer(0).actions, XZDD_ACTION_PENG | XZDD_ACTION_GANG);
     table.advance(kOfferTime);
-    EXPECT_THAT(dealer.cards(0).melds, IsEmpty());
-    EXPECT_EQ(lastDraw(2).cbCardData, 0x21) << "play goes on";
+    ASSERT_EQ(dealer.cards(0).melds.size(), 1U);
+    EXPECT_EQ(dealer.cards(0).melds[0].code, XZDD_ACTION_GANG);
+    EXPECT_EQ(lastDraw(0).cbCardData, 0x21) << "the kong's replacement";
+
+    deal(0, {kWaitsForFive, kIdle, kIdle, kIdle}, "5d");
+    ASSERT_EQ(dealer.offer(0).actions, XZDD_ACTION_HU);
+    table.advance(kOfferTime);
+    EXPECT_THAT(dealer.cards(0).wins, ElementsAre(0x05)) << "a self-drawn win is taken, not thrown away";
+    EXPECT_THAT(dealer.cards(0).discards, IsEmpty());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The client's ready-hand strip against the dealer's own judgement of a win.
 #include "GameLib/Game/Game/XZDD/Rules/XZDDGameLogic.h"
 #include "StandIn/XZDD/XZDDRules.h"
+#include "Tests/Support/Net/StackedWall.h"
 
 #include <gtest/gtest.h>
 
@@ -62,12 +63,40 @@ Hand hintedWins(const Rules& rules, const Seat& seat) {
         melds.push_back({XZDD_ACTION_PENG, meld.card, 1, 0, 0});
     XZDD::CGameLogic logic;
     Hand ready;
-    const bool sevenPairs = rules.has(XZDD_RULE_QI_DUI);
     if (rules.has(XZDD_RULE_DAO_DAO_HU))
-        logic.getTingCardHZ(seat.counts(), melds, ready, sevenPairs);
+        logic.getTingCardHZ(seat.counts(), melds, ready, rules.has(XZDD_RULE_QI_DUI));
     else
-        logic.getTingCardXZ(seat.counts(), melds, seat.missingSuit, ready, sevenPairs);
+        logic.getTingCardXZ(seat.counts(), melds, seat.missingSuit, ready);
     return ready;
+}
+
+/// Seven pairs win in the missing-suit game whatever the room's seven-pairs option, which is the wild-card game's.
+TEST(XZDDReadyHint, ListsSevenPairsAsTheDealerLetsThemWin) {
+    constexpr std::string_view kTwoSuits = "224466d 5577899c";
+    constexpr std::string_view kWithWild = "224466d 557789c 5h";
+    const struct {
+        const char* what;
+        DWORD rules;
+        BYTE missingSuit;
+        std::string_view hand;
+        Hand wins;
+    } cases[] = {
+        {"without the option", kSwapRoom & ~XZDD_RULE_QI_DUI, CARD_COLOR_TIAO, kTwoSuits, {0x18}},
+        {"with the option", kSwapRoom, CARD_COLOR_TIAO, kTwoSuits, {0x18}},
+        {"a missing suit alone", kMissingSuit, CARD_COLOR_TIAO, kTwoSuits, {0x18}},
+        {"the missing suit kept", kMissingSuit, CARD_COLOR_WAN, kTwoSuits, {}},
+        {"the last pair of the missing suit", kMissingSuit, CARD_COLOR_TIAO, "224466d 557799c 1b", {}},
+        {"a wild card, with the option", kWildCardRoom, 0, kWithWild, {0x18, 0x19}},
+        {"a wild card, without the option", kWildCardRoom & ~XZDD_RULE_QI_DUI, 0, kWithWild, {}},
+    };
+    for (const auto& each : cases) {
+        const Rules rules(each.rules);
+        Seat seat;
+        seat.hand = cardsOf(each.hand);
+        seat.missingSuit = each.missingSuit;
+        EXPECT_EQ(dealersWins(rules, seat), each.wins) << each.what;
+        EXPECT_EQ(hintedWins(rules, seat), each.wins) << each.what;
+    }
 }
 
 TEST(XZDDReadyHint, ListsExactlyTheCardsThatTheDealerLetsWin) {

@@ -116,6 +116,7 @@ void BrelMJGameScence::EnterScence() {
     WidgetFun::setVisible(this, "PrivateInfo", false);
     hideAndCancelShow(widget("PrivateEndPlane"));
     setWidgetsVisible(this, {"GameBrelMJPlane", "GoldRoomInfo"}, true);
+    if (Node* talk = WidgetFun::getChildWidget(this, "TalkButtons")) talk->setVisible(true); // A replay hides them.
     hideIfPresent(this, {"BrelMJButton_CB_SaveAndExit", "PlaneGameEndLastCard", "GameTalkPlane"});
     defaultState();
     BrelMJSoundFun::playBackMusic("csmj.mp3");

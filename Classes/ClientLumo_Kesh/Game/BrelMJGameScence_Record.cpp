@@ -12,7 +12,8 @@ bool BrelMJGameScence::StartRecord(datastream stream) {
 
     const auto step = [this](std::size_t index) { playRecordAction(m_record.kAction[index]); };
     if (!m_replay.start(m_record.kPlayers, m_record.kAction.size(), step)) return false;
-    hideIfPresent(this, {"Button_Master", "GoldRoomInfo"});
+    // Nobody is at a replayed table to talk to.
+    hideIfPresent(this, {"Button_Master", "GoldRoomInfo", "TalkButtons"});
     return true;
 }
 

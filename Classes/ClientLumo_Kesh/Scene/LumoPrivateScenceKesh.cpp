@@ -2,6 +2,7 @@
 
 #include "Classes/ClientLumo_Kesh/Game/Rules/CMD_BrelMJ.h"
 #include "GameLib/Game/Game/UserInfo.h"
+#include "GameLib/Game/Script/NoticeMsg.h"
 #include "GameLib/Game/Widget/WidgetFun.h"
 #include "GameLib/Game/Widget/WidgetManager.h"
 #include "GameLib/Game/Widget/WidgetScenceXMLparse.h"
@@ -87,7 +88,7 @@ void LumoPrivateScenceKesh::openPanel(std::string_view name) {
     forgetServerInfo();
     WidgetFun::setVisible(this, name, true);
     // A player who still holds a seat is taken back to it, and gets no second room.
-    UserInfo::Instance()->checkInGameServer();
+    if (UserInfo::Instance()->checkInGameServer()) NoticeMsg::Instance()->ShowTopMsgByScript("BackToKeptSeat");
 }
 
 void LumoPrivateScenceKesh::Button_Show_Create_Private(Sender, WidgetUserInfo*) {

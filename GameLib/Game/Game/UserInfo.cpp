@@ -68,12 +68,13 @@ void UserInfo::setPrivateInGameServerID(int serverId) {
     engine::Settings::instance().setInteger(kInGameServerKey, serverId);
 }
 
-void UserInfo::checkInGameServer() {
+bool UserInfo::checkInGameServer() {
     // A sign-in broken half-way leaves a record and perhaps a list, and the player on the login screen.
-    if (!m_signedIn) return;
+    if (!m_signedIn) return false;
     const int serverId = engine::Settings::instance().integer(kInGameServerKey, kNoServer);
-    if (!CServerListData::shared()->SearchGameServer(static_cast<WORD>(serverId))) return;
-    if (auto* manager = GameManagerBase::InstanceBase()) manager->connectGameServerByServerID(serverId);
+    if (!CServerListData::shared()->SearchGameServer(static_cast<WORD>(serverId))) return false;
+    auto* manager = GameManagerBase::InstanceBase();
+    return manager && manager->connectGameServerByServerID(serverId);
 }
 
 void UserInfo::ReqInGameInServer() {

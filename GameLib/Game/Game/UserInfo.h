@@ -78,8 +78,9 @@ public:
 
     /// Remembers the game server to return to, from one run to the next.
     void setPrivateInGameServerID(int serverId);
-    /// Returns to the remembered game server, if it is listed, once a sign-in is complete.
-    void checkInGameServer();
+    /// Returns to the remembered game server, if it is listed, once a sign-in is complete. False when there is none
+    /// to return to.
+    bool checkInGameServer();
     /// Asks the plaza server where the user plays, and returns there.
     void ReqInGameInServer();
 

@@ -112,30 +112,32 @@ struct MissingSuitCase {
     Hand hand;
     MeldList melds;
     int que;
-    bool sevenPairs;
     Hand ready;
 };
 
-/// A wait is listed only when the dealer would let the completed hand win: never with the missing suit in it.
+/// A wait is listed only when the dealer would let the completed hand win: never with the missing suit in it. Seven
+/// pairs always win here, whatever the room's option for the wild-card game says.
 TEST_F(XZDDGameLogic, TheMissingSuitListHoldsOnlyCardsThatWin) {
     const Hand nineGates{1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9};
     const Hand pairsAndOneCharacter{1, 1, 3, 3, 5, 5, 7, 7, 9, 9, 0x11, 0x11, 0x25};
     const Hand pairsAndOneDot{1, 1, 3, 3, 5, 5, 7, 7, 9, 0x11, 0x11, 0x15, 0x15};
+    const Hand pairsInTwoSuits{2, 2, 4, 4, 6, 6, 0x15, 0x15, 0x17, 0x17, 0x18, 0x19, 0x19};
     const MissingSuitCase cases[] = {
-        {"a plain wait", nineGates, {}, CARD_COLOR_WAN, true, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-        {"all of the missing suit", nineGates, {}, CARD_COLOR_TONG, true, {}},
-        {"three suits", {1, 2, 0x15, 0x15}, pungs(3), 0, true, {}},
-        {"seven pairs", pairsAndOneDot, {}, CARD_COLOR_TIAO, true, {9}},
-        {"seven pairs where the room has none", pairsAndOneDot, {}, CARD_COLOR_TIAO, false, {}},
-        {"seven pairs on the missing suit", pairsAndOneCharacter, {}, CARD_COLOR_TIAO, true, {}},
-        {"seven pairs with the missing suit kept", pairsAndOneDot, {}, CARD_COLOR_WAN, true, {}},
-        {"seven pairs before the suit is chosen", pairsAndOneCharacter, {}, 0, true, {0x25}},
-        {"the last card", {0x27}, pungs(4, 9), CARD_COLOR_WAN, false, {0x27}},
-        {"the last card of the missing suit", {0x27}, pungs(4, 9), CARD_COLOR_TIAO, false, {}},
+        {"a plain wait", nineGates, {}, CARD_COLOR_WAN, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"all of the missing suit", nineGates, {}, CARD_COLOR_TONG, {}},
+        {"three suits", {1, 2, 0x15, 0x15}, pungs(3), 0, {}},
+        {"seven pairs", pairsAndOneDot, {}, CARD_COLOR_TIAO, {9}},
+        {"seven pairs in two suits", pairsInTwoSuits, {}, CARD_COLOR_TIAO, {0x18}},
+        {"seven pairs on the missing suit", pairsAndOneCharacter, {}, CARD_COLOR_TIAO, {}},
+        {"seven pairs with the missing suit kept", pairsAndOneDot, {}, CARD_COLOR_WAN, {}},
+        {"seven pairs before the suit is chosen", pairsAndOneCharacter, {}, 0, {0x25}},
+        {"seven pairs with a meld", {1, 1, 3, 3, 5, 5, 7, 7, 9, 0x11}, pungs(1, 0x19), CARD_COLOR_TIAO, {}},
+        {"the last card", {0x27}, pungs(4, 9), CARD_COLOR_WAN, {0x27}},
+        {"the last card of the missing suit", {0x27}, pungs(4, 9), CARD_COLOR_TIAO, {}},
     };
     for (const MissingSuitCase& test : cases) {
         Hand ready{0xFF};
-        logic.getTingCardXZ(countKinds(test.hand), test.melds, test.que, ready, test.sevenPairs);
+        logic.getTingCardXZ(countKinds(test.hand), test.melds, test.que, ready);
         EXPECT_EQ(ready, test.ready) << test.what;
     }
 }

@@ -288,6 +288,25 @@ TEST_F(GatheringRoom, IsJoinedByNumberAndLeftAgain) {
     EXPECT_EQ(me.serverId, 0);
 }
 
+TEST_F(GatheringRoom, AStandingOneHasNoOwnerAmongThePlayers) {
+    const DWORD number = roomServer(1).standingNumber(0);
+    client.typeRoomNumber(number);
+    awaitTable();
+    RoomGuest second(roomServer(1), friendAccount);
+    ASSERT_TRUE(second.join(number));
+    EXPECT_EQ(table.room.dwCreatorID, 0U);
+    EXPECT_EQ(second.roomInfo().dwCreatorID, 0U);
+
+    askToDismiss();
+    awaitBanner("只有房主");
+    table.Button_ExitGameBase(nullptr, nullptr);
+    ASSERT_TRUE(runUntil([&] { return !second.users.contains(me.userId); }));
+    runSeconds(1);
+    EXPECT_TRUE(second.received(MDM_GR_PRIVATE, SUB_GR_PRIVATE_DISMISS).empty());
+    EXPECT_EQ(roomServer(1).roomOf(friendAccount.userId), roomServer(1).room(number));
+    EXPECT_NE(roomServer(1).room(number), nullptr);
+}
+
 TEST_F(GatheringRoom, IsDismissedByItsOwnerForFree) {
     client.createRoom();
     awaitTable();

@@ -77,8 +77,9 @@ TEST_F(OwnControls, TheTapThatEndsTheTypingPressesNoButton) {
     EXPECT_EQ(presses, 2);
 }
 
-TEST_F(Slider, ADragMustBeginOnTheKnobAndStopsAtTheEnds) {
-    drag({100, 200}, {100, 250});
+TEST_F(Slider, ADragMustBeginOnTheTrackAndStopsAtTheEnds) {
+    for (const Point beside : {Point{150, 200}, Point{100, 50}, Point{100, 330}})
+        drag(beside, {100, 250});
     EXPECT_TRUE(reported.empty());
 
     input.touchBegan(0, {105, 110});
@@ -86,6 +87,22 @@ TEST_F(Slider, ADragMustBeginOnTheKnobAndStopsAtTheEnds) {
         input.touchMoved(0, {300, y});
     EXPECT_THAT(reported, ElementsAre(0.25F, 0.25F, 1, 1, 0, 0));
     EXPECT_EQ(knob->position(), Point{});
+}
+
+TEST_F(Slider, ATapOnTheTrackBringsTheKnobThere) {
+    tap(Point{110, 250});
+    EXPECT_EQ(knob->position(), (Point{0, 150}));
+    EXPECT_EQ(slider->getValue(), 0.75F);
+    ASSERT_FALSE(reported.empty());
+    EXPECT_EQ(reported.back(), 0.75F);
+
+    // From there the same touch drags it on, and a horizontal one goes the other way.
+    drag({100, 310}, {100, 150});
+    EXPECT_EQ(knob->position(), (Point{0, 50}));
+    slider->setMoveByX(true);
+    slider->setActValue(0);
+    tap(Point{290, 95});
+    EXPECT_EQ(knob->position(), (Point{190, 0}));
 }
 
 TEST_F(Slider, OnlyAVerticalOneReportsAValueSetByCode) {

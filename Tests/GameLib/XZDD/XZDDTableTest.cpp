@@ -126,6 +126,10 @@ protected:
             settle();
             if (!awaitsMe()) continue;
             ASSERT_EQ(TableTiles::onScreen(), dealersTiles()) << "before move " << moves;
+            // The table plays for one who has won, and the hand stays as it is.
+            if (dealer().cards(myChair()).hasWon()) {
+                EXPECT_FALSE(client.shows("Player0:TingNode")) << "move " << moves;
+            }
             if (beforeEachMove) beforeEachMove(moves);
             // Once the person has won, the table plays for them.
             const std::size_t before = movesMade();
@@ -268,7 +272,7 @@ TEST_F(XZDDRoomOfTwoTest, AnInvitationNamesTheRoomItsHandsAndItsRules) {
     EXPECT_THAT(utility::split(*shared, "\n"),
                 testing::ElementsAre("月满麻将·血战到底-" + number,
                                      "房间号" + number + "，共" + std::to_string(myRoom().terms().hands) +
-                                         "局，换三张,定缺,呼叫转移,血战到底，快来一决高下！",
+                                         "局，换三张，定缺，呼叫转移，血战到底，快来一决高下！",
                                      "https://mahjong.example/download", ""));
 }
 
@@ -499,21 +503,24 @@ TEST_F(XZDDTableTest, APhraseAndATextAreSentOnceAndReturnHomeLeavesTheTable) {
 }
 
 // The stand-in's own clock runs here, so each lapse takes the full time of a move.
-TEST_F(XZDDTableTest, AClaimThatRunsOutPassesAndATurnThatRunsOutDiscardsForThePerson) {
+TEST_F(XZDDTableTest, AMoveThatRunsOutIsMadeAsABotMakesItAndTheTableSaysSo) {
     sitDown(kWildCardRoomIndex);
+    const std::string playedForYou = utility::getScriptString("XZDDPlayedForYou");
     playUntilAwaitedIn(Phase::Claims);
     ASSERT_TRUE(client.shows("SelfActionNode"));
     const std::size_t melds = dealer().cards(myChair()).melds.size();
+    const bool passes = dealer().botMove(myChair()).payload.as<XZDD_CMD_C_OperateCard>()->cbOperateCode == 0;
     const auto isOfferedADiscard = [&] { return dealer().phase() == Phase::Claims && awaitsMe(); };
     ASSERT_TRUE(client.runUntil([&] { return !isOfferedADiscard(); }, 2 * standin::kOfferTime.count()));
     settle();
-    EXPECT_EQ(dealer().cards(myChair()).melds.size(), melds);
+    EXPECT_EQ(dealer().cards(myChair()).melds.size(), melds + (passes ? 0 : 1));
     EXPECT_FALSE(client.shows("SelfActionNode"));
+    EXPECT_EQ(client.shows("TopMsg") && client.text("TopMsg") == playedForYou, !passes);
 
     playUntilAwaitedIn(Phase::Turn);
-    const std::size_t discards = dealer().cards(myChair()).discards.size();
-    ASSERT_TRUE(client.runUntil([&] { return dealer().cards(myChair()).discards.size() > discards; },
-                                2 * standin::kOfferTime.count()));
+    const std::size_t before = movesMade();
+    ASSERT_TRUE(client.runUntil([&] { return movesMade() != before; }, 2 * standin::kOfferTime.count()));
+    EXPECT_TRUE(client.comesToRead("TopMsg", playedForYou));
     settle();
     EXPECT_EQ(TableTiles::onScreen().seats[0], dealersTiles().seats[0]);
 }

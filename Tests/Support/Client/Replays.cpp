@@ -20,6 +20,7 @@ void expectEachHandReplaysTo(SteeredClient& client, const std::string& table, co
         client.run("tap Button_StartGameRecord " + std::to_string(hand));
         client.run("wait GameRecordControlPlane");
         EXPECT_TRUE(client.shows(table)) << "hand " << hand;
+        EXPECT_FALSE(client.shows("TalkButtons")) << "nobody is there to talk to, hand " << hand;
         for (int press = 0; press < kPressesToTheFastest; ++press)
             client.run("tap Button_GameRecordRight");
         for (int steps = 0; steps < kLongestReplay && client.text("GameRecordPercentTxt") != "100%"; ++steps)

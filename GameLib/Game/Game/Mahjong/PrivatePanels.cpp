@@ -161,10 +161,12 @@ bool fillTotals(MahjongTable& table, const CMD_GF_Private_End_Info& totals, DWOR
     return true;
 }
 
+// The invitation's own text is Chinese, whose comma is full-width.
 std::string listRules(const std::vector<std::string>& rules) {
+    constexpr std::string_view kListComma = "，";
     std::string list;
     for (const std::string& rule : rules)
-        list += rule + ",";
+        list.append(rule).append(kListComma);
     return list;
 }
 

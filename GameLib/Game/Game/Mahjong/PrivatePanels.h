@@ -26,7 +26,7 @@ void showVote(MahjongTable& table, const CMD_GF_Private_Dismiss_Info& vote, floa
 /// Fills "PrivateEndPlane" without showing it. False, after a failed check, unless the record is for four chairs.
 bool fillTotals(MahjongTable& table, const CMD_GF_Private_End_Info& totals, DWORD ownerId);
 
-/// Each text followed by a comma, for an invitation.
+/// Each text followed by a (full-width) comma, for an invitation.
 std::string listRules(const std::vector<std::string>& rules);
 
 } // namespace privatePanels

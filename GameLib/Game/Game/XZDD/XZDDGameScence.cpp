@@ -93,6 +93,7 @@ void XZDDGameScence::ExitGame() {
 void XZDDGameScence::defaultState() {
     dropHeldCard();
     m_nGameState = XZDD_STATE_FREE;
+    m_bAwaitsOwnMove = false;
     for (const auto& seat : m_pPlayer) {
         seat->defaultState();
         seat->EndGame();
@@ -123,7 +124,7 @@ void XZDDGameScence::offerReady(bool nextHand) {
 }
 
 void XZDDGameScence::showHints() {
-    if (HaveOptionRule(OPTION_TING_HINTS)) m_pLocal->showTingCard();
+    if (HaveOptionRule(OPTION_TING_HINTS) && !m_pLocal->getHasHu()) m_pLocal->showTingCard();
 }
 
 void XZDDGameScence::showRoomUserInfo(int viewIndex) {

@@ -41,7 +41,7 @@ public:
     int getPlayCount() const { return m_iPlayCount; }
     void setPlayCount(int count) { m_iPlayCount = count; }
 
-    /// The variant with a wild card, and whether seven pairs win (in either variant).
+    /// The variant with a wild card, and whether seven pairs win in it; they always win in the other.
     bool isDaoDaoHu() const { return hasRule(XZDD_RULE_DAO_DAO_HU); }
     bool isHuQiDui() const { return hasRule(XZDD_RULE_QI_DUI); }
     int getLocalQueColor() const { return m_pLocal->getQueColor(); }
@@ -99,6 +99,11 @@ private:
     XZDDPlayer* namedPlayer(int chair) const { return static_cast<XZDDPlayer*>(namedSeat(chair)); }
     void showBanker();
     void showHints();
+    /// The server waits for the local player's own move: a discard, or an answer to an offer.
+    void awaitOwnMove() { m_bAwaitsOwnMove = true; }
+    /// The server has made the local player's move. When the table sent none, his time ran out and the server played
+    /// for him, which he is told.
+    void noteOwnMove();
     /// The ready area offers the first hand at the table, or the next one once a hand has ended.
     void offerReady(bool nextHand);
     void colourNamesByDistance();
@@ -234,4 +239,5 @@ private:
     int m_iXuanQueTime = 0; ///< Seconds to choose the missing suit.
     int m_iPlayCount = 0;
     int m_iGameType = 1;
+    bool m_bAwaitsOwnMove = false; ///< Until the table sends the move, or the server makes it.
 };

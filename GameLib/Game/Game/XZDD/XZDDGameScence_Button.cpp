@@ -1,12 +1,14 @@
 // Whose turn it is, what the local player is offered, and the answers, by hand or by themselves.
 #include "GameLib/Game/Game/Mahjong/CardNodes.h"
 #include "GameLib/Game/Game/XZDD/XZDDGameScence.h"
+#include "GameLib/Game/Script/NoticeMsg.h"
 #include "GameLib/Game/Script/SoundFun.h"
 #include "GameLib/Game/Script/utility.h"
 #include "GameLib/Game/Widget/Actions/MoveExTxtTime.h"
 #include "GameLib/Game/Widget/WidgetFun.h"
 
 #include <algorithm>
+#include <utility>
 
 using engine::Node;
 
@@ -133,12 +135,19 @@ void XZDDGameScence::showSaiZi_HuanPai(WORD value) {
 
 void XZDDGameScence::sendOperation(BYTE code, BYTE card) {
     SendSocketData(XZDD_SUB_C_OPERATE_CARD, XZDD_CMD_C_OperateCard{code, card});
+    m_bAwaitsOwnMove = false;
     WidgetFun::setVisible(this, "SelfActionNode", false);
     remmoveAutoAction();
 }
 
 void XZDDGameScence::sendDiscard(BYTE card) {
-    if (m_nGameState == XZDD_STATE_PLAYING) SendSocketData(XZDD_SUB_C_OUT_CARD, XZDD_CMD_C_OutCard{card});
+    if (m_nGameState != XZDD_STATE_PLAYING) return;
+    SendSocketData(XZDD_SUB_C_OUT_CARD, XZDD_CMD_C_OutCard{card});
+    m_bAwaitsOwnMove = false;
+}
+
+void XZDDGameScence::noteOwnMove() {
+    if (std::exchange(m_bAwaitsOwnMove, false)) NoticeMsg::Instance()->ShowTopMsgByScript("XZDDPlayedForYou");
 }
 
 void XZDDGameScence::answerLater(BYTE actionMask) {

@@ -56,6 +56,7 @@ void XZDDGameScence::OnSubOutCard(const void* data, WORD size) {
     XZDDPlayer* seat = discard ? namedPlayer(discard->wOutCardUser) : nullptr;
     if (!seat) return;
 
+    if (seat->isLocal()) noteOwnMove();
     hideEnlargedDiscards();
     seat->sendOutCard(discard->cbOutCardData);
     seat->blackAllHandCard(true);
@@ -77,6 +78,7 @@ void XZDDGameScence::OnSubSendCard(const void* data, WORD size) {
         m_pLocal->blackAllHandCard(true);
     } else if (!draw->bHasHu) {
         m_pLocal->blackHandCardByQueColor();
+        awaitOwnMove();
     } else {
         m_pLocal->setHasHu(true);
         draw->cbActionMask != 0 ? answerLater(draw->cbActionMask) : discardLater(draw->cbCardData);
@@ -89,7 +91,7 @@ void XZDDGameScence::OnSubOperateNotify(const void* data, WORD size) {
     if (!offer) return;
     m_wResumeUser = offer->wResumeUser;
     setCurrentPlayer(m_pLocal->GetChairID(), offer->cbActionMask, offer->cbActionCard);
-    if (offer->bHasHu) answerLater(offer->cbActionMask);
+    offer->bHasHu ? answerLater(offer->cbActionMask) : awaitOwnMove();
 }
 
 void XZDDGameScence::OnSubOperateResult(const void* data, WORD size) {
@@ -97,7 +99,12 @@ void XZDDGameScence::OnSubOperateResult(const void* data, WORD size) {
     XZDDPlayer* seat = result ? namedPlayer(result->wOperateUser) : nullptr;
     if (!seat || !seat->setOperateResoult(&*result)) return;
 
-    if (seat->isLocal()) seat->blackHandCardByQueColor();
+    if (seat->isLocal()) {
+        noteOwnMove();
+        seat->blackHandCardByQueColor();
+        // A kong's replacement comes as a draw; after a pung the player discards.
+        if (result->cbOperateCode == XZDD_ACTION_PENG) awaitOwnMove();
+    }
     if (XZDDPlayer* provider = namedPlayer(result->wProvideUser)) provider->giveUpDiscard(result->cbOperateCard);
     setCurrentPlayer(result->wOperateUser, 0, 0);
     WidgetFun::setVisible(this, "SelfActionNode", false);
@@ -124,6 +131,11 @@ void XZDDGameScence::OnSubUserChiHu(const void* data, WORD size) {
     XZDDPlayer* provider = namedPlayer(win->wProviderUser);
     if (!winner || !provider) return;
 
+    if (winner->isLocal()) {
+        noteOwnMove();
+        // The table plays for a winner, whose hand stays as it is: there is nothing more to wait for.
+        winner->hideTingCard();
+    }
     showWin(*winner, *provider, win->cbChiHuCard);
     winner->showHuPai(!winner->isLocal());
     if (!hasRule(XZDD_RULE_HIDE_WIN_SCORES)) showPayments(win->lGameScore);

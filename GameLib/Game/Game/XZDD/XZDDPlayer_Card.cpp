@@ -110,7 +110,7 @@ void XZDDPlayer::showTingCard() {
     if (m_scene.isDaoDaoHu())
         logic.getTingCardHZ(counts, m_kWeaveItemArray, ready, m_scene.isHuQiDui());
     else
-        logic.getTingCardXZ(counts, m_kWeaveItemArray, m_scene.getLocalQueColor(), ready, m_scene.isHuQiDui());
+        logic.getTingCardXZ(counts, m_kWeaveItemArray, m_scene.getLocalQueColor(), ready);
     showReadyCards(ready);
 }
 

@@ -73,9 +73,24 @@ void SliderMenu::notify() {
 }
 
 bool SliderMenu::onTouchBegan(const engine::Touch& touch) {
-    if (!m_knob || !Menu::onTouchBegan(touch)) return false;
-    m_touchOffset = toNodeSpace(touch.location) - m_knob->position();
+    if (!m_knob) return false;
+    if (Menu::onTouchBegan(touch)) {
+        m_touchOffset = toNodeSpace(touch.location) - m_knob->position();
+        return true;
+    }
+    // A touch on the track brings the knob under the finger, from where it may be dragged on.
+    if (!isOnTrack(toNodeSpace(touch.location))) return false;
+    m_touchOffset = {};
+    onTouchMoved(touch);
     return true;
+}
+
+bool SliderMenu::isOnTrack(Point place) const {
+    // Where the knob is, and wherever it can go.
+    engine::Rect track = m_knob->boundingBox();
+    track.origin = track.origin - m_knob->position();
+    (m_horizontal ? track.size.width : track.size.height) += std::max(m_maxPosition, 0.0F);
+    return m_knob->isVisible() && track.contains(place);
 }
 
 void SliderMenu::onTouchMoved(const engine::Touch& touch) {

@@ -1,4 +1,5 @@
-// A slider: a menu whose one item is a knob that is dragged from the origin up, or to the right.
+// A slider: a menu whose one item is a knob that is dragged from the origin up, or to the right, or brought to where
+// its track is touched.
 #pragma once
 
 #include "Engine/Ui/Menu.h"
@@ -41,6 +42,8 @@ public:
 
 private:
     void slideTo(engine::Point place);
+    /// In the slider's space.
+    bool isOnTrack(engine::Point place) const;
     void placeKnob(engine::Point axis, float distance);
     void notify();
 

@@ -104,11 +104,10 @@ public:
 
     // Ready hands: `ready` is replaced by the suit cards that would complete the hand, ascending.
 
-    /// With a missing suit, 0 before it is chosen: no card is listed after which the hand would still hold that suit,
-    /// and seven pairs only when the room lets them win.
-    void getTingCardXZ(const CardCounts& counts, Melds melds, int queColor, std::vector<BYTE>& ready,
-                       bool bQiDui) const;
-    /// With the red dragon as the wild card, which it stays from then on.
+    /// With a missing suit, 0 before it is chosen: no card is listed after which the hand would still hold that suit.
+    /// Seven pairs always win here.
+    void getTingCardXZ(const CardCounts& counts, Melds melds, int queColor, std::vector<BYTE>& ready) const;
+    /// With the red dragon as the wild card, which it stays from then on; seven pairs only when the room plays them.
     void getTingCardHZ(const CardCounts& counts, Melds melds, std::vector<BYTE>& ready, bool bQiDui);
 
 private:

@@ -122,13 +122,12 @@ bool CGameLogic::IsJiangDui(const tagAnalyseItem& item) {
            std::ranges::all_of(item.cbCenterCard, isTwoFiveOrEight);
 }
 
-void CGameLogic::getTingCardXZ(const CardCounts& counts, Melds melds, int queColor, std::vector<BYTE>& ready,
-                               bool bQiDui) const {
+void CGameLogic::getTingCardXZ(const CardCounts& counts, Melds melds, int queColor, std::vector<BYTE>& ready) const {
     ready = suitCardsWhere([&](BYTE card) {
         // No hand that still holds the missing suit wins, whatever its form.
         const CardCounts hand = withCard(counts, card);
         if (IsHuaZhuEX(hand, melds, queColor)) return false;
-        if (bQiDui && IsQiXiaoDui(counts, melds, card)) return true;
+        if (IsQiXiaoDui(counts, melds, card)) return true;
         if (melds.size() == MAX_WEAVE && IsDanDiao(counts, card)) return true;
 
         AnalyseItemList readings;
