@@ -54,6 +54,7 @@ void Director::drawFrame() {
         return;
     }
     m_drawCalls = m_view->renderer().statistics().drawCalls;
+    if (m_keepsShownFrames) m_shownFrame = m_view->renderer().readFrame();
     m_view->present();
     ++m_framesShown;
 }
