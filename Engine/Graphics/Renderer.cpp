@@ -165,20 +165,20 @@ void Renderer::drawQuad(const Material& material, Quad quad) {
             discardBatches();
         }
     }
-    addTriangles(material, std::array{quad[0], quad[1], quad[2], quad[2], quad[1], quad[3]}, upright);
+    addTriangles(material, std::array{quad[0], quad[1], quad[2], quad[2], quad[1], quad[3]});
 }
 
 void Renderer::drawTriangles(const Material& material, std::span<const Vertex> corners) {
-    addTriangles(material, corners, false);
+    addTriangles(material, corners);
 }
 
-void Renderer::addTriangles(const Material& material, std::span<const Vertex> corners, bool mayShare) {
+void Renderer::addTriangles(const Material& material, std::span<const Vertex> corners) {
     if (corners.empty() || isClippedAway(corners)) return;
     const auto isClear = [](const Vertex& corner) { return corner.color.a == 0; };
     if (!m_maskBeingDrawn && std::ranges::all_of(corners, isClear)) return;
 
     const bool reduced = material.texture && isReduced(*material.texture, corners.first<3>());
-    const AtlasPage::Place* const place = mayShare ? shareTexture(material, reduced, corners) : nullptr;
+    const AtlasPage::Place* const place = shareTexture(material, reduced, corners);
     if (material.texture && !place && !material.texture->isUploaded() && !material.texture->isCovered()) {
         // Now rather than when the batch is drawn, so that a picture that cannot be had leaves a gap in its batch.
         // One that was hidden under a cover waits for the drawing, since it most likely is again.
@@ -219,8 +219,6 @@ void Renderer::addTriangles(const Material& material, std::span<const Vertex> co
     }
 }
 
-// Pictures drawn plainly, at their size or larger, come from pages that they share, so that neighbours of different
-// pictures are one draw call. A custom shader reads its texture its own way, and a reduced picture needs mipmaps.
 // A shader that picks between textures samples both for every pixel of its draw call, which on a software
 // rasteriser costs as much as the calls it saves as soon as the pictures are large.
 bool Renderer::isSmall(std::span<const Vertex> corners) const {
@@ -240,13 +238,16 @@ int Renderer::unitIn(Batch& batch, const Material& material, const Unit& unit, b
     return batch.unitCount++;
 }
 
+// Pictures drawn plainly come from pages that they share, however they are placed, so that neighbours of different
+// pictures are one draw call. A custom shader reads its texture its own way, and a reduced picture needs mipmaps: both
+// take the picture to a texture of its own, where it then stays.
 const AtlasPage::Place* Renderer::shareTexture(const Material& material, bool reduced,
                                                std::span<const Vertex> corners) {
     if (!material.texture || material.shading || reduced) return nullptr;
     const auto withinPicture = [](const Vertex& corner) {
         return corner.texCoord.x >= 0 && corner.texCoord.x <= 1 && corner.texCoord.y >= 0 && corner.texCoord.y <= 1;
     };
-    if (!std::ranges::all_of(corners, withinPicture) || !isAtFullSize(*material.texture, corners)) return nullptr;
+    if (!std::ranges::all_of(corners, withinPicture)) return nullptr;
     bool uploaded = false;
     const AtlasPage::Place* const place = material.texture->share(uploaded);
     if (uploaded) ++m_statistics.textureUploads;
@@ -278,18 +279,6 @@ bool Renderer::isReduced(const Texture& texture, std::span<const Vertex, 3> tria
     const float texels = area(&Vertex::texCoord) * texture.size().width * texture.size().height;
     const float pixels = area(&Vertex::position) * m_pixelsPerPoint.x * m_pixelsPerPoint.y;
     return texels > pixels * kMaxTexelsPerPixel * kMaxTexelsPerPixel;
-}
-
-// Then each pixel takes a texel's middle, which a shared page hands out the same, where the few bits by which the
-// page's texture coordinates differ can tip the smoothing between two texels by one level.
-bool Renderer::isAtFullSize(const Texture& texture, std::span<const Vertex> upright) const {
-    constexpr float kSlack = 1e-3F;
-    const auto matches = [&](const Vertex& end, float Point::*axis, float pixelsPerPoint, float texels) {
-        const float pixels = std::abs(end.position.*axis - upright[0].position.*axis) * pixelsPerPoint;
-        return std::abs(pixels - std::abs(end.texCoord.*axis - upright[0].texCoord.*axis) * texels) < kSlack;
-    };
-    return matches(upright[1], &Point::x, m_pixelsPerPoint.x, texture.size().width) &&
-           matches(upright[2], &Point::y, m_pixelsPerPoint.y, texture.size().height);
 }
 
 bool Renderer::hidesEverything(const Material& material, const Quad& upright) const {
