@@ -5,7 +5,10 @@
 #include "Engine/Platform/GLView.h"
 #include "Engine/Platform/WindowEvents.h"
 #include "Engine/Scene/Director.h"
+#include "Engine/Storage/Files.h"
+#include "GameLib/Game/Widget/WidgetFun.h"
 #include "StandIn/State.h"
+#include "Tests/Drive/WidgetQuery.h"
 #include "Tests/Support/Client/ClientTest.h"
 
 #include <SDL.h>
@@ -121,6 +124,12 @@ TEST_F(ShownFrames, AfterEveryKindOfChangeTheWindowShowsTheSceneAsItStands) {
          [&] {
              tap("Button_UserXieYiCheak");
              client.signIn();
+         }},
+        {"a new picture in a shared page",
+         [&] {
+             const std::string path = engine::Files::instance().writableDirectory() + "900001Idex0.png";
+             ASSERT_TRUE(Image({90, 70}, {200, 40, 40, engine::kOpaque}).savePng(path));
+             WidgetFun::setImagic(findVisibleWidgets(director.scene(), "HeadImagic").at(0), path, true);
          }},
         {"the keys of a room's number", [&] { tap("Button_Show_Join_Private"); }},
         {"a text change",
