@@ -165,20 +165,20 @@ void Renderer::drawQuad(const Material& material, Quad quad) {
             discardBatches();
         }
     }
-    addTriangles(material, std::array{quad[0], quad[1], quad[2], quad[2], quad[1], quad[3]});
+    addTriangles(material, std::array{quad[0], quad[1], quad[2], quad[2], quad[1], quad[3]}, upright);
 }
 
 void Renderer::drawTriangles(const Material& material, std::span<const Vertex> corners) {
-    addTriangles(material, corners);
+    addTriangles(material, corners, false);
 }
 
-void Renderer::addTriangles(const Material& material, std::span<const Vertex> corners) {
+void Renderer::addTriangles(const Material& material, std::span<const Vertex> corners, bool upright) {
     if (corners.empty() || isClippedAway(corners)) return;
     const auto isClear = [](const Vertex& corner) { return corner.color.a == 0; };
     if (!m_maskBeingDrawn && std::ranges::all_of(corners, isClear)) return;
 
     const bool reduced = material.texture && isReduced(*material.texture, corners.first<3>());
-    const AtlasPage::Place* const place = shareTexture(material, reduced, corners);
+    const AtlasPage::Place* const place = shareTexture(material, reduced, corners, upright);
     if (material.texture && !place && !material.texture->isUploaded() && !material.texture->isCovered()) {
         // Now rather than when the batch is drawn, so that a picture that cannot be had leaves a gap in its batch.
         // One that was hidden under a cover waits for the drawing, since it most likely is again.
@@ -238,12 +238,15 @@ int Renderer::unitIn(Batch& batch, const Material& material, const Unit& unit, b
     return batch.unitCount++;
 }
 
-// Pictures drawn plainly come from pages that they share, however they are placed, so that neighbours of different
-// pictures are one draw call. A custom shader reads its texture its own way, and a reduced picture needs mipmaps: both
-// take the picture to a texture of its own, where it then stays.
-const AtlasPage::Place* Renderer::shareTexture(const Material& material, bool reduced,
-                                               std::span<const Vertex> corners) {
+// A picture joins a shared page when it is first drawn plainly at its own size, as most small pictures are, so that
+// neighbours of different pictures are one draw call; from then on it is drawn from there however it is placed. One
+// first drawn otherwise keeps a texture of its own, which costs less than the room it would take in a page. A custom
+// shader reads its texture its own way, and a reduced picture needs mipmaps: both take the picture to a texture of
+// its own, where it then stays.
+const AtlasPage::Place* Renderer::shareTexture(const Material& material, bool reduced, std::span<const Vertex> corners,
+                                               bool upright) {
     if (!material.texture || material.shading || reduced) return nullptr;
+    if (!material.texture->isInSharedPage() && !(upright && isAtFullSize(*material.texture, corners))) return nullptr;
     const auto withinPicture = [](const Vertex& corner) {
         return corner.texCoord.x >= 0 && corner.texCoord.x <= 1 && corner.texCoord.y >= 0 && corner.texCoord.y <= 1;
     };
@@ -279,6 +282,17 @@ bool Renderer::isReduced(const Texture& texture, std::span<const Vertex, 3> tria
     const float texels = area(&Vertex::texCoord) * texture.size().width * texture.size().height;
     const float pixels = area(&Vertex::position) * m_pixelsPerPoint.x * m_pixelsPerPoint.y;
     return texels > pixels * kMaxTexelsPerPixel * kMaxTexelsPerPixel;
+}
+
+// Then each pixel takes a texel's middle.
+bool Renderer::isAtFullSize(const Texture& texture, std::span<const Vertex> upright) const {
+    constexpr float kSlack = 1e-3F;
+    const auto matches = [&](const Vertex& end, float Point::*axis, float pixelsPerPoint, float texels) {
+        const float pixels = std::abs(end.position.*axis - upright[0].position.*axis) * pixelsPerPoint;
+        return std::abs(pixels - std::abs(end.texCoord.*axis - upright[0].texCoord.*axis) * texels) < kSlack;
+    };
+    return matches(upright[1], &Point::x, m_pixelsPerPoint.x, texture.size().width) &&
+           matches(upright[2], &Point::y, m_pixelsPerPoint.y, texture.size().height);
 }
 
 bool Renderer::hidesEverything(const Material& material, const Quad& upright) const {

@@ -77,6 +77,7 @@ public:
     /// `uploaded` tells). Null for a picture that is large, sharp or repeated, that has a texture of its own, and when
     /// the source yields nothing.
     const AtlasPage::Place* share(bool& uploaded);
+    bool isInSharedPage() const { return m_place.has_value(); }
     /// False until it has been bound or shared.
     bool isOpaque() const { return m_opaque; }
     /// Whether the GPU holds its pixels, which it loses with the context.

@@ -127,6 +127,25 @@ TEST_F(SharedPicturesTest, APictureIsDecodedAndSentOnceHoweverItIsDrawn) {
     probe->page->release(probe->area);
 }
 
+TEST_F(SharedPicturesTest, APictureFirstDrawnScaledKeepsItsOwnTextureWhenDrawnAtItsSize) {
+    int decodes = 0;
+    const Image picture = noise(16, 16, 1);
+    const Strong<Texture> texture = make<Texture>(picture.size(), [&] {
+        ++decodes;
+        return std::optional(picture);
+    });
+    Sprite* const sprite = add(Sprite::createWithTexture(texture));
+    sprite->setPosition({50, 50});
+    sprite->setScale(1.5F);
+    EXPECT_EQ(uploadsOfFrame(), 1);
+    const std::size_t ownBytes = Texture::ownBytes();
+    EXPECT_GT(ownBytes, 0U);
+    sprite->setScale(1);
+    EXPECT_EQ(uploadsOfFrame(), 0);
+    EXPECT_EQ(decodes, 1);
+    EXPECT_EQ(Texture::ownBytes(), ownBytes);
+}
+
 TEST_F(SharedPicturesTest, PagesOfPicturesOfMixedSizesThatComeAndGoAreGivenBack) {
     draw(); // Makes the GL context.
     constexpr int kAlive = 12;
