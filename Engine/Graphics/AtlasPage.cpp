@@ -99,21 +99,20 @@ std::optional<PixelRect> AtlasPage::take(PixelSize size) {
         if (shelf.height != height) continue;
         if (auto area = takeFrom(shelf)) return area;
     }
-    // The lowest empty shelf that is tall enough, cut down to the picture's height.
-    std::optional<std::size_t> lowest;
+    // Else the least tall of the empty shelves that are tall enough, cut down to the picture's height.
+    std::optional<std::size_t> fit;
     for (std::size_t i = 0; i < m_shelves.size(); ++i) {
-        if (m_shelves[i].height >= height && isEmpty(m_shelves[i]) &&
-            (!lowest || m_shelves[i].height < m_shelves[*lowest].height))
-            lowest = i;
+        const Shelf& shelf = m_shelves[i];
+        if (shelf.height >= height && isEmpty(shelf) && (!fit || shelf.height < m_shelves[*fit].height)) fit = i;
     }
-    if (lowest) {
-        Shelf& shelf = m_shelves[*lowest];
+    if (fit) {
+        Shelf& shelf = m_shelves[*fit];
         if (shelf.height > height) {
             const Shelf rest{shelf.y + height, shelf.height - height, {{0, m_side}}};
             shelf.height = height;
-            m_shelves.insert(m_shelves.begin() + static_cast<std::ptrdiff_t>(*lowest) + 1, rest);
+            m_shelves.insert(m_shelves.begin() + static_cast<std::ptrdiff_t>(*fit) + 1, rest);
         }
-        return takeFrom(m_shelves[*lowest]);
+        return takeFrom(m_shelves[*fit]);
     }
     if (m_top + height > m_side) return std::nullopt;
     m_shelves.push_back({m_top, height, {{0, m_side}}});

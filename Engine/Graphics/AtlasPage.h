@@ -54,8 +54,8 @@ private:
     explicit AtlasPage(int side) : m_side(side) {}
     std::optional<PixelRect> take(PixelSize size);
     bool isEmpty(const Shelf& shelf) const;
-    /// An empty shelf that has grown too tall for its neighbours' pictures merges with those that are empty too, and
-    /// those at the top of the page go back to its free room.
+    /// Joins empty shelves that lie one on another, so that they can be cut again to any height, and gives those at
+    /// the top of the page back to its free room.
     void mergeEmptyShelves();
     /// Frees the page if nothing is left in it and it is not the last.
     static void dropIfEmpty(AtlasPage* page);

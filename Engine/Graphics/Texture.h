@@ -77,6 +77,7 @@ public:
     /// `uploaded` tells). Null for a picture that is large, sharp or repeated, that has a texture of its own, and when
     /// the source yields nothing.
     const AtlasPage::Place* share(bool& uploaded);
+    /// Whether its copy is in a shared page, which it then is drawn from however it is placed.
     bool isInSharedPage() const { return m_place.has_value(); }
     /// False until it has been bound or shared.
     bool isOpaque() const { return m_opaque; }
