@@ -117,8 +117,8 @@ TEST_F(ShownFrames, AfterEveryKindOfChangeTheWindowShowsTheSceneAsItStands) {
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"the login screen left still", [] {}},
         {"a panel popping in", [&] { tap("Button_LogonAgreement"); }},
-        {"a button held down", [&] { director.input().touchBegan(kFinger, centreOf("Button_AgreementClose")); }},
-        {"a panel closing", [&] { director.input().touchEnded(kFinger, centreOf("Button_AgreementClose")); }},
+        {"a button held down", [&] { director.input().touchBegan(kFinger, centreOf("Button_AgreementRead")); }},
+        {"a panel closing", [&] { director.input().touchEnded(kFinger, centreOf("Button_AgreementRead")); }},
         {"a tick", [&] { tap("Button_UserXieYiCheak"); }},
         {"the home screen after signing in",
          [&] {
