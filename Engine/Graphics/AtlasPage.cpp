@@ -67,6 +67,22 @@ std::optional<AtlasPage::Place> AtlasPage::reserve(PixelSize picture) {
     return placeIn(*pages().back());
 }
 
+std::size_t AtlasPage::pageCount() {
+    return pages().size();
+}
+
+std::size_t AtlasPage::heldBytes() {
+    std::size_t bytes = 0;
+    for (const auto& page : pages()) {
+        if (page->m_handle) bytes += static_cast<std::size_t>(page->m_side) * page->m_side * sizeof(Rgba);
+    }
+    return bytes;
+}
+
+bool AtlasPage::isEmpty(const Shelf& shelf) const {
+    return shelf.free.size() == 1 && shelf.free.front() == std::pair{0, m_side};
+}
+
 std::optional<PixelRect> AtlasPage::take(PixelSize size) {
     const int height = roundUp(size.height, kShelfStep);
     const auto takeFrom = [&](Shelf& shelf) -> std::optional<PixelRect> {
@@ -82,6 +98,21 @@ std::optional<PixelRect> AtlasPage::take(PixelSize size) {
     for (Shelf& shelf : m_shelves) {
         if (shelf.height != height) continue;
         if (auto area = takeFrom(shelf)) return area;
+    }
+    // Else the least tall of the empty shelves that are tall enough, cut down to the picture's height.
+    std::optional<std::size_t> fit;
+    for (std::size_t i = 0; i < m_shelves.size(); ++i) {
+        const Shelf& shelf = m_shelves[i];
+        if (shelf.height >= height && isEmpty(shelf) && (!fit || shelf.height < m_shelves[*fit].height)) fit = i;
+    }
+    if (fit) {
+        Shelf& shelf = m_shelves[*fit];
+        if (shelf.height > height) {
+            const Shelf rest{shelf.y + height, shelf.height - height, {{0, m_side}}};
+            shelf.height = height;
+            m_shelves.insert(m_shelves.begin() + static_cast<std::ptrdiff_t>(*fit) + 1, rest);
+        }
+        return takeFrom(m_shelves[*fit]);
     }
     if (m_top + height > m_side) return std::nullopt;
     m_shelves.push_back({m_top, height, {{0, m_side}}});
@@ -108,6 +139,31 @@ void AtlasPage::release(const PixelRect& picture) {
             free.erase(next);
         }
     }
+    if (isEmpty(*shelf)) {
+        mergeEmptyShelves();
+        dropIfEmpty(this);
+    }
+}
+
+void AtlasPage::mergeEmptyShelves() {
+    for (std::size_t i = 0; i + 1 < m_shelves.size();) {
+        if (isEmpty(m_shelves[i]) && isEmpty(m_shelves[i + 1])) {
+            m_shelves[i].height += m_shelves[i + 1].height;
+            m_shelves.erase(m_shelves.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        } else {
+            ++i;
+        }
+    }
+    if (!m_shelves.empty() && isEmpty(m_shelves.back())) {
+        m_top = m_shelves.back().y;
+        m_shelves.pop_back();
+    }
+}
+
+void AtlasPage::dropIfEmpty(AtlasPage* page) {
+    auto& all = pages();
+    if (!page->m_shelves.empty() || all.size() == 1) return;
+    std::erase_if(all, [page](const auto& each) { return each.get() == page; });
 }
 
 unsigned AtlasPage::generation() {

@@ -14,7 +14,8 @@ namespace engine {
 
 class AtlasPage {
 public:
-    /// Room for a picture with its border; the pages are made as they are needed and last as long as the process.
+    /// Room for a picture with its border. Pages are made as they are needed, and all but the last go when they have
+    /// nothing left in them: the last would only be made again for the next picture.
     struct Place {
         AtlasPage* page = nullptr;
         PixelRect area; ///< The picture's own pixels, counted from the page's top left.
@@ -25,8 +26,12 @@ public:
     /// None when the picture is too large.
     static std::optional<Place> reserve(PixelSize picture);
 
-    /// Gives back the room of a picture that is gone.
+    /// Gives back the room of a picture that is gone. The page itself may go with it.
     void release(const PixelRect& area);
+
+    static std::size_t pageCount();
+    /// What the GPU holds for the pages.
+    static std::size_t heldBytes();
 
     int side() const { return m_side; }
     /// Makes the page on the GPU if need be, which empties it, and then counts one more: its pictures know from the
@@ -38,7 +43,8 @@ public:
     void write(const PixelRect& area, const Image& picture);
 
 private:
-    /// A row of places of one height, whose free stretches are kept in order and merged.
+    /// A row of places of one height, whose free stretches are kept in order and merged. The shelves lie one on
+    /// another from the top of the page; one that is empty may be cut down to a new height.
     struct Shelf {
         int y = 0;
         int height = 0;
@@ -47,6 +53,12 @@ private:
 
     explicit AtlasPage(int side) : m_side(side) {}
     std::optional<PixelRect> take(PixelSize size);
+    bool isEmpty(const Shelf& shelf) const;
+    /// Joins empty shelves that lie one on another, so that they can be cut again to any height, and gives those at
+    /// the top of the page back to its free room.
+    void mergeEmptyShelves();
+    /// Frees the page if nothing is left in it and it is not the last.
+    static void dropIfEmpty(AtlasPage* page);
 
     static std::vector<std::unique_ptr<AtlasPage>>& pages();
 

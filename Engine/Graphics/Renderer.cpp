@@ -172,13 +172,13 @@ void Renderer::drawTriangles(const Material& material, std::span<const Vertex> c
     addTriangles(material, corners, false);
 }
 
-void Renderer::addTriangles(const Material& material, std::span<const Vertex> corners, bool mayShare) {
+void Renderer::addTriangles(const Material& material, std::span<const Vertex> corners, bool upright) {
     if (corners.empty() || isClippedAway(corners)) return;
     const auto isClear = [](const Vertex& corner) { return corner.color.a == 0; };
     if (!m_maskBeingDrawn && std::ranges::all_of(corners, isClear)) return;
 
     const bool reduced = material.texture && isReduced(*material.texture, corners.first<3>());
-    const AtlasPage::Place* const place = mayShare ? shareTexture(material, reduced, corners) : nullptr;
+    const AtlasPage::Place* const place = shareTexture(material, reduced, corners, upright);
     if (material.texture && !place && !material.texture->isUploaded() && !material.texture->isCovered()) {
         // Now rather than when the batch is drawn, so that a picture that cannot be had leaves a gap in its batch.
         // One that was hidden under a cover waits for the drawing, since it most likely is again.
@@ -219,8 +219,6 @@ void Renderer::addTriangles(const Material& material, std::span<const Vertex> co
     }
 }
 
-// Pictures drawn plainly, at their size or larger, come from pages that they share, so that neighbours of different
-// pictures are one draw call. A custom shader reads its texture its own way, and a reduced picture needs mipmaps.
 // A shader that picks between textures samples both for every pixel of its draw call, which on a software
 // rasteriser costs as much as the calls it saves as soon as the pictures are large.
 bool Renderer::isSmall(std::span<const Vertex> corners) const {
@@ -240,13 +238,19 @@ int Renderer::unitIn(Batch& batch, const Material& material, const Unit& unit, b
     return batch.unitCount++;
 }
 
-const AtlasPage::Place* Renderer::shareTexture(const Material& material, bool reduced,
-                                               std::span<const Vertex> corners) {
+// A picture joins a shared page when it is first drawn plainly at its own size, as most small pictures are, so that
+// neighbours of different pictures are one draw call; from then on it is drawn from there however it is placed. One
+// first drawn otherwise keeps a texture of its own, which costs less than the room it would take in a page. A custom
+// shader reads its texture its own way, and a reduced picture needs mipmaps: both take the picture to a texture of
+// its own, where it then stays.
+const AtlasPage::Place* Renderer::shareTexture(const Material& material, bool reduced, std::span<const Vertex> corners,
+                                               bool upright) {
     if (!material.texture || material.shading || reduced) return nullptr;
+    if (!material.texture->isInSharedPage() && !(upright && isAtFullSize(*material.texture, corners))) return nullptr;
     const auto withinPicture = [](const Vertex& corner) {
         return corner.texCoord.x >= 0 && corner.texCoord.x <= 1 && corner.texCoord.y >= 0 && corner.texCoord.y <= 1;
     };
-    if (!std::ranges::all_of(corners, withinPicture) || !isAtFullSize(*material.texture, corners)) return nullptr;
+    if (!std::ranges::all_of(corners, withinPicture)) return nullptr;
     bool uploaded = false;
     const AtlasPage::Place* const place = material.texture->share(uploaded);
     if (uploaded) ++m_statistics.textureUploads;
@@ -280,8 +284,7 @@ bool Renderer::isReduced(const Texture& texture, std::span<const Vertex, 3> tria
     return texels > pixels * kMaxTexelsPerPixel * kMaxTexelsPerPixel;
 }
 
-// Then each pixel takes a texel's middle, which a shared page hands out the same, where the few bits by which the
-// page's texture coordinates differ can tip the smoothing between two texels by one level.
+// Then each pixel takes a texel's middle.
 bool Renderer::isAtFullSize(const Texture& texture, std::span<const Vertex> upright) const {
     constexpr float kSlack = 1e-3F;
     const auto matches = [&](const Vertex& end, float Point::*axis, float pixelsPerPoint, float texels) {

@@ -93,16 +93,17 @@ private:
         int vertexCount = 0;
     };
 
-    /// Only the pictures of upright quads may come from a shared page, where they look the same to the last bit.
-    void addTriangles(const Material& material, std::span<const Vertex> corners, bool mayShare);
+    /// The corners of an upright quad come first, in the order of a Quad.
+    void addTriangles(const Material& material, std::span<const Vertex> corners, bool upright);
     Point snapToPixel(Point world) const;
     bool isClippedAway(std::span<const Vertex> corners) const;
     bool isReduced(const Texture& texture, std::span<const Vertex, 3> triangle) const;
     /// Whether the picture may share a draw call with another texture.
     bool isSmall(std::span<const Vertex> corners) const;
-    bool isAtFullSize(const Texture& texture, std::span<const Vertex> upright) const;
     bool hidesEverything(const Material& material, const Quad& upright) const;
-    const AtlasPage::Place* shareTexture(const Material& material, bool reduced, std::span<const Vertex> corners);
+    bool isAtFullSize(const Texture& texture, std::span<const Vertex> upright) const;
+    const AtlasPage::Place* shareTexture(const Material& material, bool reduced, std::span<const Vertex> corners,
+                                         bool upright);
     void flush();
     void discardBatches();
     void drawBatch(const Batch& batch);

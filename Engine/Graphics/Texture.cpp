@@ -12,6 +12,9 @@ namespace engine {
 namespace {
 
 std::atomic<std::size_t> textures{0};
+std::size_t ownTextureBytes = 0;
+/// A chain of mipmaps takes a third more than the picture.
+constexpr std::size_t kMipmapShare = 3;
 
 /// A frame or two can show a cover that goes away again, as a screen does that slides past.
 constexpr int kCoveredFramesBeforeUnloading = 2;
@@ -50,6 +53,7 @@ Texture::Texture(PixelSize size, Source source, std::string file, SourceThread t
 
 Texture::~Texture() {
     --textures;
+    dropOwnCopy();
     if (m_place) m_place->page->release(m_place->area);
 }
 
@@ -57,13 +61,33 @@ std::size_t Texture::liveCount() {
     return textures;
 }
 
+std::size_t Texture::ownBytes() {
+    return ownTextureBytes;
+}
+
+void Texture::dropOwnCopy() {
+    m_handle.reset();
+    ownTextureBytes -= std::exchange(m_ownBytes, 0);
+}
+
 bool Texture::bind(bool reduced) {
-    if (!m_handle && !upload()) return false;
+    if (!m_handle) {
+        // Drawn in a way that a page cannot serve, such as through a shader of its own: the one copy moves here.
+        if (m_place) {
+            m_place->page->release(m_place->area);
+            m_place.reset();
+        }
+        if (!upload()) return false;
+    }
     glBindTexture(GL_TEXTURE_2D, m_handle.name());
 
     const bool linear = m_filter == TextureFilter::Linear;
     const bool mipmapped = reduced && linear && isFullySupported(m_size);
-    if (mipmapped && !std::exchange(m_hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mipmapped && !std::exchange(m_hasMipmaps, true)) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        ownTextureBytes += m_ownBytes / kMipmapShare;
+        m_ownBytes += m_ownBytes / kMipmapShare;
+    }
 
     const GLint filter = linear ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -102,7 +126,8 @@ std::optional<Image> Texture::takePixels() {
 }
 
 void Texture::unload() {
-    if (m_source) m_handle.reset();
+    m_prepared = {};
+    if (m_source) dropOwnCopy();
 }
 
 void Texture::noteShown(unsigned frame) {
@@ -122,7 +147,7 @@ bool Texture::isShareable() const {
 
 const AtlasPage::Place* Texture::share(bool& uploaded) {
     uploaded = false;
-    if (!m_source || !isShareable()) return nullptr;
+    if (!m_source || m_handle || !isShareable()) return nullptr;
     if (!m_place) {
         m_place = AtlasPage::reserve({static_cast<int>(m_size.width), static_cast<int>(m_size.height)});
         if (!m_place) return nullptr;
@@ -151,7 +176,10 @@ bool Texture::upload() {
 
     GLuint name = 0;
     glGenTextures(1, &name);
+    dropOwnCopy();
     m_handle.reset(name, [](GLuint texture) { glDeleteTextures(1, &texture); });
+    m_ownBytes = image->pixels().size_bytes();
+    ownTextureBytes += m_ownBytes;
     glBindTexture(GL_TEXTURE_2D, name);
     // With the default filter, drivers set room aside for mipmaps that most textures never need.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

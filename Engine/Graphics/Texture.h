@@ -43,15 +43,18 @@ public:
 
     /// For a texture about to be drawn for the first time, whose source may run on any thread: starts making the
     /// pixels on a worker, so that they are ready, or nearly, when they are drawn. The main thread meanwhile goes on
-    /// with other work, such as other pictures or opening the GL context. Whether it started.
+    /// with other work, such as other pictures or opening the GL context. Whether it started. Pixels made so for a
+    /// picture that the frame did not reach after all, as one scrolled out of sight, wait for the frame that does.
     bool prepare();
-    /// Drops pixels that prepare() made and no drawing has taken, so that none are held for a picture that is not
-    /// drawn after all. It is made afresh when it is.
+    /// Drops pixels that prepare() made and no frame has taken.
     void forgetPreparation() { m_prepared = {}; }
 
-    /// Lets go of the GPU copy of a picture that has a texture of its own; the next drawing makes it again from the
-    /// source. A picture in a shared page keeps its place there.
+    /// Lets go of the GPU copy of a picture that has a texture of its own, and of pixels made ahead; the next drawing
+    /// makes them again from the source. A picture in a shared page keeps its place there.
     void unload();
+
+    /// The bytes that the GPU holds for the pictures with textures of their own, pages aside.
+    static std::size_t ownBytes();
 
     // For the renderer
 
@@ -63,12 +66,19 @@ public:
     /// That a frame had the picture only under a cover. After a few such frames in a row its GPU copy goes.
     void noteCovered(unsigned frame);
 
-    /// Binds to the active unit, uploading first if need be. False when the source yields nothing.
-    /// `reduced` says that it is about to be drawn so small that it needs mipmaps to look smooth.
+    // The GPU holds one copy of a picture: in a page that it shares with other pictures, or in a texture of its own.
+    // Its first drawing chooses, and every later drawing takes it from there.
+
+    /// Binds its own texture to the active unit, uploading first if need be. False when the source yields nothing.
+    /// `reduced` says that it is about to be drawn so small that it needs mipmaps to look smooth. A picture that was
+    /// in a shared page leaves it, for a drawing that cannot take it from there.
     bool bind(bool reduced);
     /// Its place in a page that it shares with other pictures, its pixels sent there first if need be (which
-    /// `uploaded` tells). Null for a picture that is large, sharp or repeated, and when the source yields nothing.
+    /// `uploaded` tells). Null for a picture that is large, sharp or repeated, that has a texture of its own, and when
+    /// the source yields nothing.
     const AtlasPage::Place* share(bool& uploaded);
+    /// Whether its copy is in a shared page, which it then is drawn from however it is placed.
+    bool isInSharedPage() const { return m_place.has_value(); }
     /// False until it has been bound or shared.
     bool isOpaque() const { return m_opaque; }
     /// Whether the GPU holds its pixels, which it loses with the context.
@@ -82,6 +92,7 @@ private:
     static Pixels makePixels(const Source& source);
 
     bool upload();
+    void dropOwnCopy();
     /// Premultiplied. None, and no source any more, when the source yields nothing.
     std::optional<Image> takePixels();
     bool isShareable() const;
@@ -92,6 +103,7 @@ private:
     Pending<Pixels> m_prepared; ///< Valid from prepare() until they are drawn or forgotten.
     std::string m_file;
     GpuHandle m_handle;
+    std::size_t m_ownBytes = 0; ///< Of m_handle, as uploaded.
     TextureFilter m_filter = TextureFilter::Linear;
     TextureWrap m_wrap = TextureWrap::ClampToEdge;
     bool m_opaque = false;

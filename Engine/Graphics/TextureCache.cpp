@@ -40,6 +40,10 @@ Texture* TextureCache::load(const std::string& file) {
         if (m_reported.insert(file).second) logError("The image %s is missing or damaged", file.c_str());
         return nullptr;
     }
+    if (file.starts_with('/')) {
+        std::erase_if(m_textures,
+                      [](const auto& entry) { return entry.first.starts_with('/') && !entry.second->isShared(); });
+    }
     const auto decodeFile = [file] { return Image::load(file); };
     return m_textures[file] = make<Texture>(*size, decodeFile, file, Texture::SourceThread::Any);
 }
@@ -51,6 +55,8 @@ void TextureCache::forget(const std::string& file) {
 
 void TextureCache::dropUnused() {
     std::erase_if(m_textures, [](const auto& entry) { return !entry.second->isShared(); });
+    for (const auto& [file, texture] : m_textures)
+        texture->forgetPreparation();
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "Engine/Graphics/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -44,6 +45,9 @@ void Label::draw(Renderer& renderer, const Transform& toWorld) {
     const float density = std::clamp(scale * renderer.pixelsPerPoint(), kMinDensity, kMaxDensity);
     if (needsPainting(density)) paint(density);
     m_lastDensity = density;
+    // Painted roughly while its scale was changing. The next frame paints it for good if the scale has come to rest,
+    // and a screen on which nothing else changes has to draw that frame.
+    if (std::abs(density - m_paintedDensity) > kSameDensity) showChange();
 
     const Size pixels = m_texture->size();
     const Rgba color = withAlpha(displayedColor(), displayedOpacity());

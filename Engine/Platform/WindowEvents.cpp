@@ -1,5 +1,6 @@
 #include "Engine/Platform/WindowEvents.h"
 
+#include "Engine/Base/Memory.h"
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Scene/Director.h"
@@ -94,7 +95,10 @@ void dispatch(const SDL_Event& event, Application& application) {
     case SDL_WINDOWEVENT: return onWindow(event.window, application);
     case SDL_APP_DIDENTERBACKGROUND: return application.enterBackground();
     case SDL_APP_WILLENTERFOREGROUND: return application.enterForeground();
-    case SDL_APP_LOWMEMORY: return TextureCache::instance().dropUnused();
+    case SDL_APP_LOWMEMORY:
+        // The pages that this empties go with it.
+        TextureCache::instance().dropUnused();
+        return releaseFreedMemory();
     case SDL_RENDER_DEVICE_RESET: return view().recreateContext();
     case SDL_APP_TERMINATING:
     case SDL_QUIT: return Director::instance().end(); // Also what SDL makes of SIGINT and SIGTERM.

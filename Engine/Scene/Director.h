@@ -1,6 +1,7 @@
 // Owns the running scene and moves it through time, a frame at a time, and draws it on the view.
 #pragma once
 
+#include "Engine/Graphics/Image.h"
 #include "Engine/Input/InputDispatcher.h"
 #include "Engine/Scene/Layer.h"
 
@@ -12,7 +13,6 @@
 namespace engine {
 
 class GLView;
-class Image;
 
 class Director {
 public:
@@ -69,6 +69,14 @@ public:
     std::uint64_t framesShown() const { return m_framesShown; }
     /// Draws the scene as it stands and reads it back; none without a view that can draw.
     std::optional<Image> snapshot();
+    /// While on, every frame that is shown is read back first, as it goes to the window: what a player sees, which may
+    /// be older than what snapshot() draws afresh.
+    void keepShownFrames(bool keep) {
+        m_keepsShownFrames = keep;
+        m_shownFrame.reset();
+    }
+    /// The last frame shown while they were kept.
+    const std::optional<Image>& lastShownFrame() const { return m_shownFrame; }
     /// During the next frame saves a snapshot as PNG, under a full path or a name in the writable directory, and then
     /// reports with the full path.
     using CaptureCallback = std::function<void(bool saved, const std::string& path)>;
@@ -93,6 +101,8 @@ private:
     bool m_animating = true;
     bool m_ended = false;
     bool m_showsStatistics = false;
+    bool m_keepsShownFrames = false;
+    std::optional<Image> m_shownFrame;
 };
 
 } // namespace engine

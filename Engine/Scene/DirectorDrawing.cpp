@@ -22,19 +22,17 @@ bool Director::drawScene() {
     // The pictures shown for the first time are decoded side by side, and in the first frame while the view opens.
     std::vector<Texture*> pictures;
     if (m_scene) m_scene->listShownPictures(pictures);
-    std::vector<Strong<Texture>> preparing;
-    for (Texture* picture : pictures) {
-        if (picture->prepare()) preparing.emplace_back(picture);
-    }
+    bool preparing = false;
+    for (Texture* picture : pictures)
+        preparing |= picture->prepare();
     const bool drawn = m_view && m_view->draw([this](Renderer& renderer) {
         if (m_scene) m_scene->render(renderer, {});
         if (m_showsStatistics) drawStatistics(renderer);
     });
-    for (Texture* picture : preparing)
-        picture->forgetPreparation();
-    // The pixels made for those pictures have now gone to the GPU or been dropped. The heap gives their room back to
-    // the system, where it would otherwise wait for pictures of the same sizes: a new screen's.
-    if (!preparing.empty()) releaseFreedMemory();
+    // The pixels made for those pictures have now gone to the GPU, but for those of pictures the frame did not reach.
+    // The heap gives their room back to the system, where it would otherwise wait for pictures of the same sizes: a
+    // new screen's.
+    if (preparing) releaseFreedMemory();
     return drawn;
 }
 
@@ -54,6 +52,7 @@ void Director::drawFrame() {
         return;
     }
     m_drawCalls = m_view->renderer().statistics().drawCalls;
+    if (m_keepsShownFrames) m_shownFrame = m_view->renderer().readFrame();
     m_view->present();
     ++m_framesShown;
 }

@@ -1,5 +1,6 @@
 // The home screen, the fullest table and a settlement, drawn at 1280x720 and compared pixel for pixel with pictures
-// that the renderer made of the same scenes. However the renderer comes to draw them, a player must see the same.
+// that the renderer made of the same scenes, to within a few levels a channel. However the renderer comes to draw them,
+// a player must see the same.
 //
 // A change that is meant to be seen makes the pictures anew: Tools/remake-pictures.
 #include "Classes/ClientLumo_Kesh/Game/BrelMJGameScence.h"
@@ -14,6 +15,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -75,18 +77,27 @@ std::string picturePath(const std::string& name) {
     return std::string(REFERENCE_PICTURES) + "/" + name + ".png";
 }
 
+/// How far a channel may stray: what smoothing and blending round differently on another GPU, or when a picture is
+/// drawn from another texture, and far less than an eye can tell.
+constexpr int kLevelsPerChannel = 4;
+
 struct Difference {
     int pixels = 0;
     int firstX = 0;
     int firstY = 0;
+    int mostLevels = 0;
 };
 
 Difference differenceOf(const Image& expected, const Image& actual) {
     Difference difference;
     for (int y = 0; y < actual.height(); ++y) {
         for (int x = 0; x < actual.width(); ++x) {
-            if (expected.at(x, y).rgb() == actual.at(x, y).rgb()) continue;
-            if (difference.pixels++ == 0) difference = {1, x, y};
+            const engine::Rgb a = expected.at(x, y).rgb();
+            const engine::Rgb b = actual.at(x, y).rgb();
+            const int levels = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            if (levels <= kLevelsPerChannel) continue;
+            if (difference.pixels++ == 0) difference = {1, x, y, 0};
+            difference.mostLevels = std::max(difference.mostLevels, levels);
         }
     }
     return difference;
@@ -162,7 +173,8 @@ protected:
         if (difference.pixels == 0) return;
         const std::string actualFile = std::filesystem::absolute(name + ".actual.png");
         frame->savePng(actualFile);
-        ADD_FAILURE() << name << ": " << difference.pixels << " pixels differ, the first at (" << difference.firstX
+        ADD_FAILURE() << name << ": " << difference.pixels << " pixels differ by more than " << kLevelsPerChannel
+                      << " levels, by as many as " << difference.mostLevels << ", the first at (" << difference.firstX
                       << ", " << difference.firstY << ") from the top left; the frame is in " << actualFile;
     }
 

@@ -1,7 +1,10 @@
 #include "Engine/Platform/Application.h"
 
 #include "Engine/Base/Scheduler.h"
+#include "Engine/Graphics/AtlasPage.h"
+#include "Engine/Graphics/TextureCache.h"
 #include "Engine/Nodes/ColorLayer.h"
+#include "Engine/Nodes/Sprite.h"
 #include "Engine/Platform/WindowEvents.h"
 #include "Tests/Support/SceneTest.h"
 #include "Tests/Support/TempDirectory.h"
@@ -161,6 +164,34 @@ TEST_F(ApplicationTest, AWindowThatIsUncoveredResizedOrRestoredIsDrawnAgain) {
     for (const auto change : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_RESTORED})
         EXPECT_EQ(framesShownAfterEvent(change), 1U) << change;
     EXPECT_EQ(framesShownAfterEvent(SDL_WINDOWEVENT_FOCUS_GAINED), 0U);
+}
+
+TEST_F(ApplicationTest, LowMemoryFreesThePicturesThatNothingShowsAndThePagesTheyLeaveEmpty) {
+    ASSERT_TRUE(application.launch());
+    const TestFiles files;
+    // Four to a page: five take two.
+    constexpr int kPictures = 5;
+    const int side = AtlasPage::largestPicture();
+    std::vector<Sprite*> sprites;
+    for (int i = 0; i < kPictures; ++i) {
+        const std::string name = std::to_string(i) + ".png";
+        ASSERT_TRUE(Image({side, side}, {255, 0, 0, kOpaque}).savePng(files.path(name)));
+        sprites.push_back(add(Sprite::create(name)));
+    }
+    Director::instance().drawFrame();
+    ASSERT_EQ(AtlasPage::pageCount(), 2U);
+
+    const std::size_t cached = TextureCache::instance().size();
+    for (Sprite* const sprite : sprites)
+        sprite->removeFromParent();
+    runFrames(1);
+    EXPECT_EQ(TextureCache::instance().size(), cached) << "kept while memory is plentiful";
+    SDL_Event lowMemory{};
+    lowMemory.type = SDL_APP_LOWMEMORY;
+    SDL_PushEvent(&lowMemory);
+    dispatchWindowEvents(application);
+    EXPECT_EQ(TextureCache::instance().size(), cached - kPictures);
+    EXPECT_EQ(AtlasPage::pageCount(), 1U);
 }
 
 TEST_F(ApplicationTest, TheLoopKeepsItsPaceSleepsBetweenFramesAndEndsOnASignalEvenInTheBackground) {

@@ -1,8 +1,12 @@
 // Pictures that share the pages of the atlas: drawn in few calls, and to the last bit as each would be on its own.
 #include "Engine/Graphics/AtlasPage.h"
 #include "Engine/Nodes/Label.h"
+#include "Engine/Nodes/ProgressTimer.h"
 #include "Engine/Nodes/Sprite.h"
+#include "Engine/Platform/GLView.h"
 #include "Tests/Support/PictureTest.h"
+
+#include <random>
 
 using namespace engine;
 
@@ -23,6 +27,12 @@ Image noise(int width, int height, int seed) {
 class SharedPicturesTest : public PictureTest {
 protected:
     SharedPicturesTest() : PictureTest({200, 100}) {}
+
+    /// Draws, and answers how many pictures the frame sent to the GPU.
+    static int uploadsOfFrame() {
+        Director::instance().snapshot();
+        return Director::instance().glView()->renderer().statistics().textureUploads;
+    }
 };
 
 TEST_F(SharedPicturesTest, PicturesAtFullSizeShareADrawCallAndShowEveryTexel) {
@@ -75,6 +85,98 @@ TEST_F(SharedPicturesTest, ScaledAndTurnedPicturesOfTwoTexturesShareADrawCallAnd
     }
 }
 
+TEST_F(SharedPicturesTest, APictureIsDecodedAndSentOnceHoweverItIsDrawn) {
+    int decodes = 0;
+    const Image picture = noise(16, 16, 0);
+    const Strong<Texture> texture = make<Texture>(picture.size(), [&] {
+        ++decodes;
+        return std::optional(picture);
+    });
+    Sprite* const plain = add(Sprite::createWithTexture(texture));
+    plain->setPosition({20, 50});
+    EXPECT_EQ(uploadsOfFrame(), 1);
+
+    Sprite* const turned = add(Sprite::createWithTexture(texture));
+    turned->setPosition({60, 50});
+    turned->setScale(1.7F);
+    turned->setRotation(30);
+    ProgressTimer* const dial = add(ProgressTimer::create(Sprite::createWithTexture(texture)));
+    dial->setPercentage(60);
+    dial->setPosition({100, 50});
+    Sprite* const larger = add(Sprite::createWithTexture(texture));
+    larger->setPosition({150, 50});
+    larger->setScale(2.5F);
+    EXPECT_EQ(uploadsOfFrame(), 0);
+    EXPECT_EQ(drawCalls(), 1) << "all four from the page";
+    EXPECT_EQ(uploadsOfFrame(), 0);
+    EXPECT_EQ(decodes, 1);
+    EXPECT_EQ(Texture::ownBytes(), 0U) << "no second copy";
+
+    // Reduced, it needs mipmaps: the one copy moves to a texture of its own, and stays there.
+    plain->setScale(0.3F);
+    EXPECT_EQ(uploadsOfFrame(), 1);
+    EXPECT_EQ(decodes, 2);
+    EXPECT_GT(Texture::ownBytes(), 0U);
+    plain->setScale(1);
+    EXPECT_EQ(uploadsOfFrame(), 0);
+    EXPECT_EQ(uploadsOfFrame(), 0);
+    EXPECT_EQ(decodes, 2);
+    const std::optional<AtlasPage::Place> probe = AtlasPage::reserve({16, 16});
+    ASSERT_TRUE(probe);
+    EXPECT_EQ(probe->area.x, 1) << "the room in the page was given back";
+    probe->page->release(probe->area);
+}
+
+TEST_F(SharedPicturesTest, APictureFirstDrawnScaledKeepsItsOwnTextureWhenDrawnAtItsSize) {
+    int decodes = 0;
+    const Image picture = noise(16, 16, 1);
+    const Strong<Texture> texture = make<Texture>(picture.size(), [&] {
+        ++decodes;
+        return std::optional(picture);
+    });
+    Sprite* const sprite = add(Sprite::createWithTexture(texture));
+    sprite->setPosition({50, 50});
+    sprite->setScale(1.5F);
+    EXPECT_EQ(uploadsOfFrame(), 1);
+    const std::size_t ownBytes = Texture::ownBytes();
+    EXPECT_GT(ownBytes, 0U);
+    sprite->setScale(1);
+    EXPECT_EQ(uploadsOfFrame(), 0);
+    EXPECT_EQ(decodes, 1);
+    EXPECT_EQ(Texture::ownBytes(), ownBytes);
+}
+
+TEST_F(SharedPicturesTest, PagesOfPicturesOfMixedSizesThatComeAndGoAreGivenBack) {
+    draw(); // Makes the GL context.
+    constexpr int kAlive = 12;
+    constexpr int kPictures = 3000;
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> side(1, AtlasPage::largestPicture() / 2);
+    std::vector<AtlasPage::Place> alive;
+    std::size_t mostPages = 0;
+    for (int i = 0; i < kPictures; ++i) {
+        const std::optional<AtlasPage::Place> place = AtlasPage::reserve({side(random), side(random)});
+        ASSERT_TRUE(place);
+        alive.push_back(*place);
+        if (alive.size() > kAlive) {
+            const auto gone = alive.begin() + static_cast<std::ptrdiff_t>(random() % alive.size());
+            gone->page->release(gone->area);
+            alive.erase(gone);
+        }
+        mostPages = std::max(mostPages, AtlasPage::pageCount());
+    }
+    // Twelve pictures of up to a quarter of a page's side fill at most three quarters of a page.
+    EXPECT_LE(mostPages, 3U);
+    for (const AtlasPage::Place& place : alive)
+        place.page->release(place.area);
+    EXPECT_EQ(AtlasPage::pageCount(), 1U) << "the last page is kept for the next picture";
+    const std::optional<AtlasPage::Place> whole =
+        AtlasPage::reserve({AtlasPage::largestPicture(), AtlasPage::largestPicture()});
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->area.y, 1) << "the empty page has all its room";
+    whole->page->release(whole->area);
+}
+
 TEST_F(SharedPicturesTest, RoomThatAPictureGivesBackIsTakenAgain) {
     draw(); // Makes the GL context.
     const std::optional<AtlasPage::Place> first = AtlasPage::reserve({40, 30});
@@ -106,6 +208,7 @@ TEST_F(SharedPicturesTest, TextThatChangesAllTheTimeNeedsNoMorePages) {
     probe->page->release(probe->area);
     for (int i = 0; i < 5000; ++i) {
         label->setString(std::to_string(i));
+        runFrames(1);
         draw();
     }
     const std::optional<AtlasPage::Place> later = AtlasPage::reserve({1, 1});

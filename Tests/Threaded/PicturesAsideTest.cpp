@@ -1,5 +1,5 @@
 // Pictures whose pixels are made on worker threads just before they are first drawn: each is drawn as it would be
-// without, none is made twice, and none is held for a picture that did not reach the screen.
+// without, and none is made twice, not even for a picture that the frame did not reach after all.
 #include "Engine/Base/Memory.h"
 #include "Engine/Graphics/TextureCache.h"
 #include "Engine/Nodes/Sprite.h"
@@ -62,7 +62,7 @@ protected:
     const std::thread::id mainThread = std::this_thread::get_id();
 };
 
-TEST_F(PicturesAsideTest, APictureIsMadeWhereItsSourceAllowsAndOnlyForTheFrameThatShowsIt) {
+TEST_F(PicturesAsideTest, APictureIsMadeOnceWhereItsSourceAllows) {
     Calls aside;
     Calls onMain;
     Calls hidden;
@@ -86,14 +86,17 @@ TEST_F(PicturesAsideTest, APictureIsMadeWhereItsSourceAllowsAndOnlyForTheFrameTh
     EXPECT_TRUE(onMain.allOn(mainThread));
     EXPECT_EQ(hidden.count(), 0);
     EXPECT_EQ(failing.count(), 1);
-    // Made ahead, since it is visible, but not drawn, since it is off the screen: its pixels were let go.
+    // Made ahead, since it is visible, but not drawn, since it is off the screen: its pixels wait for it.
+    EXPECT_EQ(elsewhere.count(), 1);
+    draw();
+    draw();
     EXPECT_EQ(elsewhere.count(), 1);
 
     away->setPosition({90, 10});
     draw();
     draw();
     EXPECT_THAT(pixel(90, 10), isAbout(kWhite));
-    EXPECT_EQ(elsewhere.count(), 2);
+    EXPECT_EQ(elsewhere.count(), 1);
     EXPECT_EQ(aside.count(), 1);
     EXPECT_EQ(onMain.count(), 1);
     EXPECT_EQ(failing.count(), 1);
