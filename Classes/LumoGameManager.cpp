@@ -9,9 +9,10 @@
 #include "GameLib/Platform/PFDefine/msg/CMD_Private.h"
 #include "GameLib/Platform/PFKernel/CServerListData.h"
 
+#include <limits>
+
 namespace {
 
-constexpr std::string_view kXzddKindKey = "XZDDKindID";
 constexpr int kGameVersion = 0x06060003;
 constexpr const char* kGameName = "Game";
 
@@ -33,6 +34,10 @@ bool replayAt(const datastream& record) {
 }
 
 } // namespace
+
+bool LumoGameManager::canBeXzddKind(int kind) {
+    return kind > 0 && kind <= std::numeric_limits<WORD>::max() && kind != BrelMJ_KIND_ID;
+}
 
 LumoGameManager::LumoGameManager() {
     initGame();

@@ -10,6 +10,11 @@ class datastream;
 
 class LumoGameManager final : public GameManagerBase, public YubSingleton<LumoGameManager> {
 public:
+    /// The script value that gives the kind of the XZDD table's game.
+    static constexpr const char* kXzddKindKey = "XZDDKindID";
+    /// A kind on the wire that is not the lobby's own game.
+    static bool canBeXzddKind(int kind);
+
     LumoGameManager();
 
     IClientKernelSink* CreateGame(WORD kind) override;
