@@ -3,16 +3,24 @@
 #include "Tests/Support/SampleConfig.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <functional>
 #include <thread>
 
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -81,6 +89,87 @@ TEST_F(LaunchTest, WhatStopsTheStartIsOneLineAndAFailureStatus) {
             ChildProcess client(program, options);
             EXPECT_EQ(client.finish(), 1);
             EXPECT_THAT(client.logLines(), ElementsAre(line));
+        }
+    }
+}
+
+TEST_F(LaunchTest, AProfileServesOneClientAtATimeAndAKilledOneLeavesItFree) {
+    const std::string profile = folder.path("profile");
+    const auto second = [&] {
+        ChildProcess client("mahjong-drive", arguments(config));
+        client.writeLine("frames 1");
+        client.readLine();
+        return std::pair(client.finish(), client.logLines());
+    };
+    {
+        DrivenClient first(config, {"--profile", profile});
+        first.run("frames 1");
+        const auto [status, lines] = second();
+        EXPECT_EQ(status, 1);
+        EXPECT_THAT(lines, ElementsAre(AllOf(StartsWith("E/"), HasSubstr(profile), HasSubstr("in use"))));
+    }
+    EXPECT_EQ(second().first, 0);
+
+    ChildProcess killed("mahjong-drive", arguments(config));
+    killed.writeLine("frames 1");
+    ASSERT_TRUE(killed.readLine());
+    killed.signal(SIGKILL);
+    EXPECT_EQ(killed.finish(), 128 + SIGKILL);
+    const auto [status, lines] = second();
+    EXPECT_EQ(status, 0);
+    EXPECT_THAT(lines, Not(Contains(StartsWith("E/"))));
+}
+
+TEST_F(LaunchTest, TheTemporaryFilesOfSavesThatWereCutShortAreRemovedAtStart) {
+    const std::vector<std::string> leftovers = {"settings.json.AbC123", "settings.json.000000", "share-1.png.xYz789",
+                                                "heads/head-7.png.Q1w2E3"};
+    const std::vector<std::string> kept = {
+        "settings.json",         "share-1.txt",          "notes.AbC123", "settings.json.AbC12",
+        "settings.json.AbC1234", "settings.json.AbC-12", ".AbC123"};
+    for (const std::string& name : leftovers)
+        folder.write("profile/" + name, "cut short");
+    for (const std::string& name : kept)
+        folder.write("profile/" + name, name == "settings.json" ? R"({"SetBar1": "0.25"})" : "kept");
+
+    DrivenClient client(config, {"--profile", folder.path("profile")});
+    client.run("frames 1");
+    for (const std::string& name : leftovers)
+        EXPECT_FALSE(fs::exists(folder.path("profile/" + name))) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fs::exists(folder.path("profile/" + name))) << name;
+}
+
+TEST_F(LaunchTest, SettingsThatCannotBeReadAreOneLineAndAreNotWrittenOver) {
+    const StandInServers servers;
+    const std::string settings = folder.path("profile/settings.json");
+    const std::string saved = R"({"SetBar1": "0.25"})";
+    // A FIFO cannot be read as a file, whoever runs the test; a file without read rights only stops those who are not
+    // the superuser.
+    const auto spoilings = std::to_array<std::function<void()>>({
+        [&] { ASSERT_EQ(::mkfifo(settings.c_str(), S_IRUSR | S_IWUSR), 0); },
+        [&] { fs::create_directories(settings + "/inside"); },
+        [&] {
+            folder.write("profile/settings.json", saved);
+            fs::permissions(settings, fs::perms::none);
+        },
+    });
+    for (const auto& spoil : spoilings) {
+        fs::remove_all(folder.path("profile"));
+        fs::create_directories(folder.path("profile"));
+        spoil();
+        const fs::file_status before = fs::symlink_status(settings);
+        if (::access(settings.c_str(), R_OK) == 0 && fs::is_regular_file(before)) continue;
+        {
+            // Signing in stores the account's name.
+            DrivenClient client(servers.configFile(), {"--profile", folder.path("profile")});
+            client.signIn();
+            EXPECT_THAT(client.takeErrors(), ElementsAre(AllOf(HasSubstr(settings), HasSubstr("Cannot read"))));
+        }
+        const fs::file_status after = fs::symlink_status(settings);
+        EXPECT_EQ(after.type(), before.type());
+        EXPECT_EQ(after.permissions(), before.permissions());
+        if (fs::is_regular_file(after)) {
+            EXPECT_EQ(fs::file_size(settings), saved.size());
         }
     }
 }
