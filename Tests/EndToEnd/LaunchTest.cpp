@@ -34,6 +34,33 @@ protected:
     const std::string config = folder.write("config.json", sampleConfig());
 };
 
+/// The driven client as it is packaged, beside a files folder of its own that a test may spoil. Its files lead to the
+/// build's, so that only what a test changes is copied.
+class PackagedClient : public TempDirectory {
+public:
+    PackagedClient() {
+        const fs::path build = fs::read_symlink("/proc/self/exe").parent_path();
+        // A link would not do: the client finds its files beside where its executable really lies.
+        fs::copy_file(build / "mahjong-drive", program());
+        const fs::path files = build / "Resources";
+        fs::create_directories(path("Resources"));
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(files)) {
+            const fs::path copy = path("Resources") / entry.path().lexically_relative(files);
+            if (entry.is_directory())
+                fs::create_directories(copy);
+            else
+                fs::create_symlink(entry.path(), copy);
+        }
+    }
+
+    std::string program() const { return path("mahjong-drive"); }
+    void remove(const std::string& file) const { fs::remove(path("Resources/" + file)); }
+    void spoil(const std::string& file, std::string_view bytes) const {
+        remove(file);
+        write("Resources/" + file, bytes);
+    }
+};
+
 TEST_F(LaunchTest, TheClientStartsOnTheStandInsConfigAndDrawsAtTheSizeAskedFor) {
     const StandInServers servers;
     DrivenClient client(servers.configFile(), {"--size", "640x400"});
@@ -171,6 +198,45 @@ TEST_F(LaunchTest, SettingsThatCannotBeReadAreOneLineAndAreNotWrittenOver) {
         if (fs::is_regular_file(after)) {
             EXPECT_EQ(fs::file_size(settings), saved.size());
         }
+    }
+}
+
+TEST_F(LaunchTest, APackagedFileThatTheFirstScreenNeedsAndCannotBeReadStopsTheStartWithOneLine) {
+    {
+        // The copy as it is starts, and shows the way in.
+        const PackagedClient copy;
+        ChildProcess client(copy.program(), arguments(config));
+        client.writeLine("wait Button_WeiXinLogon");
+        EXPECT_EQ(client.readLine(), "ok");
+        EXPECT_EQ(client.finish(), 0);
+    }
+    const std::string broken = "<Scene><Widget Name=\"A\">";
+    const std::string notAFont = std::string(4096, 'x');
+    const std::pair<std::string, const std::string*> cases[] = {
+        {"Script/LumoWidgetSkin.xml", nullptr},
+        {"Script/LumoWidgetSkin.xml", &broken},
+        {"Script/Skin/Controls.xml", nullptr},
+        {"Script/Skin/Basics.xml", &broken},
+        {"Script/LumoScriptValue.xml", nullptr},
+        {"Script/LumoScriptValueStr.xml", &broken},
+        {"Script/LumoScriptValueSame.xml", nullptr},
+        {"Script/LumoLogonScence.xml", nullptr},
+        {"Script/LumoLogonScence.xml", &broken},
+        {"Fonts/default.ttc", nullptr},
+        {"Fonts/default.ttc", &notAFont},
+    };
+    for (const auto& [file, content] : cases) {
+        const PackagedClient copy;
+        if (content)
+            copy.spoil(file, *content);
+        else
+            copy.remove(file);
+        ChildProcess client(copy.program(), arguments(config));
+        client.writeLine("wait Button_WeiXinLogon 1");
+        client.readLine();
+        EXPECT_EQ(client.finish(), 1) << file;
+        EXPECT_THAT(client.logLines(), Contains(StartsWith("E/")).Times(1)) << file;
+        EXPECT_THAT(client.logLines(), Contains(AllOf(StartsWith("E/"), HasSubstr(file)))) << file;
     }
 }
 
