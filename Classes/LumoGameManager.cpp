@@ -52,12 +52,23 @@ void LumoGameManager::initGame() {
     lobby->addGameNode(new XZDDGameScence(kTableVariant, kTableOptions));
 }
 
+bool LumoGameManager::hasBrokenTable(WORD kind) const {
+    const MahjongTable* table = nullptr;
+    if (kind == BrelMJ_KIND_ID) table = BrelMJGameScence::pInstance();
+    if (kind == m_xzddKind) table = XZDDGameScence::pInstance();
+    return table && !table->hasWholeLayout();
+}
+
 IClientKernelSink* LumoGameManager::CreateGame(WORD kind) {
     IClientKernelSink* (*enter)() = nullptr;
     if (kind == BrelMJ_KIND_ID) enter = enterTable<BrelMJGameScence>;
     if (kind == m_xzddKind) enter = enterTable<XZDDGameScence>;
     // A game that this client cannot show leaves the lobby where it was; the caller drops the link.
     if (!enter) return nullptr;
+    if (hasBrokenTable(kind)) {
+        NoticeMsg::Instance()->ShowTopMsgByScript(kBrokenTableText);
+        return nullptr;
+    }
     LumoScenceManager::Instance()->HideAll(nullptr);
     return enter();
 }
@@ -71,6 +82,7 @@ void LumoGameManager::StartXZDDRecord(const datastream& record, WORD kind) {
     if (kind == BrelMJ_KIND_ID) replay = replayAt<BrelMJGameScence>;
     if (kind == m_xzddKind) replay = replayAt<XZDDGameScence>;
     if (!replay) return NoticeMsg::Instance()->ShowTopMsgByScript("RecordGameUnknown");
+    if (hasBrokenTable(kind)) return NoticeMsg::Instance()->ShowTopMsgByScript(kBrokenTableText);
 
     LumoScenceManager* const lobby = LumoScenceManager::Instance();
     lobby->HideAll(nullptr);

@@ -240,6 +240,34 @@ TEST_F(LaunchTest, APackagedFileThatTheFirstScreenNeedsAndCannotBeReadStopsTheSt
     }
 }
 
+TEST_F(LaunchTest, ATableWhoseLayoutCannotBeReadIsRefusedOnTheHomeScreenBeforeAnyRoomIsMade) {
+    const StandInServers servers;
+    const std::string tableText = "牌桌文件已损坏，请重新安装游戏";
+    for (const char* file : {"GameBrelMJ/xml/GameScence.xml", "GameBrelMJ/xml/GameScence_THJ.xml",
+                             "GameBrelMJ/xml/ScriptValueStr.xml", "GameXZDD/xml/LumoGamePrivateScence.xml"}) {
+        const PackagedClient copy;
+        copy.spoil(file, "<Scene><Widget");
+        DrivenClient client(servers.configFile(), {}, copy.program());
+        client.signIn();
+        client.takeErrors();
+
+        const bool isFirstGame = std::string_view(file).starts_with("GameBrelMJ");
+        if (isFirstGame) {
+            client.run("tap Button_Show_Create_Private");
+            client.run("tap Button_XZCreateRoom");
+        } else {
+            client.joinRoom("121111");
+        }
+        EXPECT_TRUE(client.comesToRead("TopMsg", tableText)) << file;
+        client.run("frames 60");
+        EXPECT_TRUE(client.shows("HomeID")) << file;
+        EXPECT_FALSE(client.shows(isFirstGame ? "GameBrelMJPlane" : "GameXZDDPlane")) << file;
+        // No link was opened to a game server, so no room was made or sat in.
+        EXPECT_THAT(client.logLines(), Not(Contains(HasSubstr("connectGameServer")))) << file;
+        client.takeErrors();
+    }
+}
+
 TEST_F(LaunchTest, AClientLeftAtOnceStillEndsCleanly) {
     // Its window is then still opening, inside the GL driver, on another thread. Each round leaves a little later,
     // to meet each moment of that.

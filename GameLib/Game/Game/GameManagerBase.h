@@ -29,6 +29,10 @@ public:
     virtual IClientKernelSink* CreateGame(WORD kind) = 0;
     /// Sets the client's constants for the kind, before a server of it is connected.
     virtual void loadGameBaseData(WORD kind) = 0;
+    /// True for a kind whose table the application has but could not build, which no room is to be made or joined for.
+    virtual bool hasBrokenTable(WORD /*kind*/) const { return false; }
+    /// The script text that tells the player so.
+    static constexpr const char* kBrokenTableText = "GameTableBroken";
 
     // The link
 

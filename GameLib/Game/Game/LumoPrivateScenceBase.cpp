@@ -32,6 +32,7 @@ LumoPrivateScenceBase::~LumoPrivateScenceBase() {
 }
 
 void LumoPrivateScenceBase::ConnectAndCreatePrivateByKindID(int kind, const CMD_GR_Create_Private& request) {
+    if (refusesBrokenTable(static_cast<WORD>(kind))) return;
     CGameServerItem* const server = getGameServerByKind(static_cast<WORD>(kind), SERVER_TYPE_PRIVATE);
     if (!server) {
         NoticeMsg::Instance()->ShowTopMsg("Game Server Not Find");
@@ -81,6 +82,7 @@ void LumoPrivateScenceBase::joinTypedRoom() {
         NoticeMsg::Instance()->ShowTopMsgByScript("JoinRoomNumError");
         return;
     }
+    if (refusesBrokenTable(server->m_server.wKindID)) return;
     if (!GameManagerBase::InstanceBase()->connectGameServer(server)) return showLinkFailure();
     m_roomNumber = roomNumber;
     m_pendingAction = PendingAction::Join;
@@ -144,6 +146,12 @@ void LumoPrivateScenceBase::OnPrivateLinkFailure() {
     if (std::exchange(m_pendingAction, PendingAction::None) == PendingAction::None) return;
     m_createRequest = {};
     showLinkFailure();
+}
+
+bool LumoPrivateScenceBase::refusesBrokenTable(WORD kind) {
+    if (!GameManagerBase::InstanceBase()->hasBrokenTable(kind)) return false;
+    NoticeMsg::Instance()->ShowTopMsgByScript(GameManagerBase::kBrokenTableText);
+    return true;
 }
 
 void LumoPrivateScenceBase::showLinkFailure() {

@@ -60,6 +60,8 @@ private:
     void awaitCreate(const CMD_GR_Create_Private& request);
     void joinTypedRoom();
     static void showLinkFailure();
+    /// True, once the player has been told, for a game whose table could not be built.
+    static bool refusesBrokenTable(WORD kind);
 
     std::string m_typedDigits;
     int m_roomNumber = 0;
