@@ -52,6 +52,10 @@ void LumoGameManager::initGame() {
     lobby->addGameNode(new XZDDGameScence(kTableVariant, kTableOptions));
 }
 
+bool LumoGameManager::hasTable(WORD kind) const {
+    return kind == BrelMJ_KIND_ID || kind == m_xzddKind;
+}
+
 bool LumoGameManager::hasBrokenTable(WORD kind) const {
     const MahjongTable* table = nullptr;
     if (kind == BrelMJ_KIND_ID) table = BrelMJGameScence::pInstance();
@@ -64,7 +68,10 @@ IClientKernelSink* LumoGameManager::CreateGame(WORD kind) {
     if (kind == BrelMJ_KIND_ID) enter = enterTable<BrelMJGameScence>;
     if (kind == m_xzddKind) enter = enterTable<XZDDGameScence>;
     // A game that this client cannot show leaves the lobby where it was; the caller drops the link.
-    if (!enter) return nullptr;
+    if (!enter) {
+        NoticeMsg::Instance()->ShowTopMsgByScript(kNoTableText);
+        return nullptr;
+    }
     if (hasBrokenTable(kind)) {
         NoticeMsg::Instance()->ShowTopMsgByScript(kBrokenTableText);
         return nullptr;

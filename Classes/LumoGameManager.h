@@ -19,6 +19,7 @@ public:
 
     IClientKernelSink* CreateGame(WORD kind) override;
     void loadGameBaseData(WORD kind) override;
+    bool hasTable(WORD kind) const override;
     bool hasBrokenTable(WORD kind) const override;
 
     /// Replays a hand of the battle records at the table of its game. One that the table cannot replay leads home; one

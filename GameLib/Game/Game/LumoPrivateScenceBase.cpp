@@ -32,7 +32,7 @@ LumoPrivateScenceBase::~LumoPrivateScenceBase() {
 }
 
 void LumoPrivateScenceBase::ConnectAndCreatePrivateByKindID(int kind, const CMD_GR_Create_Private& request) {
-    if (refusesBrokenTable(static_cast<WORD>(kind))) return;
+    if (refusesGame(static_cast<WORD>(kind))) return;
     CGameServerItem* const server = getGameServerByKind(static_cast<WORD>(kind), SERVER_TYPE_PRIVATE);
     if (!server) {
         NoticeMsg::Instance()->ShowTopMsg("Game Server Not Find");
@@ -82,7 +82,7 @@ void LumoPrivateScenceBase::joinTypedRoom() {
         NoticeMsg::Instance()->ShowTopMsgByScript("JoinRoomNumError");
         return;
     }
-    if (refusesBrokenTable(server->m_server.wKindID)) return;
+    if (refusesGame(server->m_server.wKindID)) return;
     if (!GameManagerBase::InstanceBase()->connectGameServer(server)) return showLinkFailure();
     m_roomNumber = roomNumber;
     m_pendingAction = PendingAction::Join;
@@ -148,8 +148,13 @@ void LumoPrivateScenceBase::OnPrivateLinkFailure() {
     showLinkFailure();
 }
 
-bool LumoPrivateScenceBase::refusesBrokenTable(WORD kind) {
-    if (!GameManagerBase::InstanceBase()->hasBrokenTable(kind)) return false;
+bool LumoPrivateScenceBase::refusesGame(WORD kind) {
+    const GameManagerBase* const manager = GameManagerBase::InstanceBase();
+    if (!manager->hasTable(kind)) {
+        NoticeMsg::Instance()->ShowTopMsgByScript(GameManagerBase::kNoTableText);
+        return true;
+    }
+    if (!manager->hasBrokenTable(kind)) return false;
     NoticeMsg::Instance()->ShowTopMsgByScript(GameManagerBase::kBrokenTableText);
     return true;
 }
