@@ -32,6 +32,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setFrameInterval(kFrameInterval);
 
     engine::Scene* scene = LumoGame::scene();
+    if (!scene) return false;
     srand48(std::time(nullptr));
     director.runScene(scene);
     return true;

@@ -1,6 +1,7 @@
 #include "Classes/LumoGame.h"
 
 #include "Classes/ClientLumo_Kesh/Scene/LumoScenceManager.h"
+#include "Engine/Graphics/Font.h"
 #include "Engine/Nodes/Sprite.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Ui/Menu.h"
@@ -32,9 +33,10 @@ constexpr engine::Point kReloadButtonPlace{80, 150};
 constexpr engine::Point kMaskButtonPlace{80, 70};
 constexpr std::string_view kMaskSwitchKey = "Aple";
 
-void readScriptValues() {
+/// False, after the log has named the file, when one of them cannot be read.
+bool readScriptValues() {
     for (const char* file : kScriptValueFiles)
-        ScriptXMLparse{file};
+        if (!ScriptXMLparse{file}.isWhole()) return false;
 
     ScriptDataManager* store = ScriptDataManager::getInterface();
     for (const auto& [key, value] : Deployment::current().scriptValues) {
@@ -45,6 +47,7 @@ void readScriptValues() {
             store->setValue(key, std::get<std::string>(value));
         }
     }
+    return true;
 }
 
 std::string testedLayout() {
@@ -61,8 +64,10 @@ engine::MenuItem* createTestButton(engine::Point place, engine::MenuItem::Handle
 } // namespace
 
 engine::Scene* LumoGame::scene() {
+    LumoGame* const game = create();
+    if (!game) return nullptr;
     auto* root = engine::Scene::create();
-    root->addChild(create());
+    root->addChild(game);
     return root;
 }
 
@@ -72,8 +77,12 @@ LumoGame* LumoGame::create() {
 
 bool LumoGame::init() {
     if (!Layer::init()) return false;
-    WidgetSkinXMLparse{kSkinFile};
-    readScriptValues();
+    // Without any one of these the first screen would show nothing that the player could use. Each failure has
+    // named its file in the log.
+    constexpr bool kStopsAtFault = true;
+    if (!WidgetSkinXMLparse(kSkinFile, kStopsAtFault).isWhole() || !readScriptValues() ||
+        !engine::Font::named(std::string(engine::Font::kDefaultFile)).isLoaded())
+        return false;
 
     setUpdatesEveryFrame(true);
     setTouchMode(engine::TouchMode::AllAtOnce);

@@ -10,6 +10,7 @@
 
 class LumoGame : public engine::Layer {
 public:
+    /// Null when a file that the first screen needs cannot be read.
     static engine::Scene* scene();
     static LumoGame* create();
     bool init() override;

@@ -9,9 +9,10 @@
 #include "GameLib/Platform/PFDefine/msg/CMD_Private.h"
 #include "GameLib/Platform/PFKernel/CServerListData.h"
 
+#include <limits>
+
 namespace {
 
-constexpr std::string_view kXzddKindKey = "XZDDKindID";
 constexpr int kGameVersion = 0x06060003;
 constexpr const char* kGameName = "Game";
 
@@ -34,6 +35,10 @@ bool replayAt(const datastream& record) {
 
 } // namespace
 
+bool LumoGameManager::canBeXzddKind(int kind) {
+    return kind > 0 && kind <= std::numeric_limits<WORD>::max() && kind != BrelMJ_KIND_ID;
+}
+
 LumoGameManager::LumoGameManager() {
     initGame();
 }
@@ -47,12 +52,30 @@ void LumoGameManager::initGame() {
     lobby->addGameNode(new XZDDGameScence(kTableVariant, kTableOptions));
 }
 
+bool LumoGameManager::hasTable(WORD kind) const {
+    return kind == BrelMJ_KIND_ID || kind == m_xzddKind;
+}
+
+bool LumoGameManager::hasBrokenTable(WORD kind) const {
+    const MahjongTable* table = nullptr;
+    if (kind == BrelMJ_KIND_ID) table = BrelMJGameScence::pInstance();
+    if (kind == m_xzddKind) table = XZDDGameScence::pInstance();
+    return table && !table->hasWholeLayout();
+}
+
 IClientKernelSink* LumoGameManager::CreateGame(WORD kind) {
     IClientKernelSink* (*enter)() = nullptr;
     if (kind == BrelMJ_KIND_ID) enter = enterTable<BrelMJGameScence>;
     if (kind == m_xzddKind) enter = enterTable<XZDDGameScence>;
     // A game that this client cannot show leaves the lobby where it was; the caller drops the link.
-    if (!enter) return nullptr;
+    if (!enter) {
+        NoticeMsg::Instance()->ShowTopMsgByScript(kNoTableText);
+        return nullptr;
+    }
+    if (hasBrokenTable(kind)) {
+        NoticeMsg::Instance()->ShowTopMsgByScript(kBrokenTableText);
+        return nullptr;
+    }
     LumoScenceManager::Instance()->HideAll(nullptr);
     return enter();
 }
@@ -66,6 +89,7 @@ void LumoGameManager::StartXZDDRecord(const datastream& record, WORD kind) {
     if (kind == BrelMJ_KIND_ID) replay = replayAt<BrelMJGameScence>;
     if (kind == m_xzddKind) replay = replayAt<XZDDGameScence>;
     if (!replay) return NoticeMsg::Instance()->ShowTopMsgByScript("RecordGameUnknown");
+    if (hasBrokenTable(kind)) return NoticeMsg::Instance()->ShowTopMsgByScript(kBrokenTableText);
 
     LumoScenceManager* const lobby = LumoScenceManager::Instance();
     lobby->HideAll(nullptr);

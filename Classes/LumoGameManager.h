@@ -10,10 +10,17 @@ class datastream;
 
 class LumoGameManager final : public GameManagerBase, public YubSingleton<LumoGameManager> {
 public:
+    /// The script value that gives the kind of the XZDD table's game.
+    static constexpr const char* kXzddKindKey = "XZDDKindID";
+    /// A kind on the wire that is not the lobby's own game.
+    static bool canBeXzddKind(int kind);
+
     LumoGameManager();
 
     IClientKernelSink* CreateGame(WORD kind) override;
     void loadGameBaseData(WORD kind) override;
+    bool hasTable(WORD kind) const override;
+    bool hasBrokenTable(WORD kind) const override;
 
     /// Replays a hand of the battle records at the table of its game. One that the table cannot replay leads home; one
     /// of a game without a table here leaves the lobby as it is.

@@ -1,5 +1,7 @@
 #include "Host/ConfigFile.h"
 
+#include "Classes/ClientLumo_Kesh/Game/Rules/CMD_BrelMJ.h"
+#include "Classes/LumoGameManager.h"
 #include "Engine/Storage/Files.h"
 
 #include <arpa/inet.h>
@@ -11,6 +13,7 @@
 #include <charconv>
 #include <filesystem>
 #include <limits>
+#include <set>
 
 namespace host {
 namespace {
@@ -95,6 +98,26 @@ public:
             reject("Port", "must be an integer from 1 to " + std::to_string(kLargestPort));
     }
 
+    /// A value that is there must name a game that this client has a table for, or it would only fail once the player
+    /// sits down in a room of that game.
+    void checkGameKinds() const {
+        if (!has(LumoGameManager::kXzddKindKey)) return;
+        const rapidjson::Value& kind = member(LumoGameManager::kXzddKindKey);
+        if (!kind.IsInt() || !LumoGameManager::canBeXzddKind(kind.GetInt()))
+            reject(LumoGameManager::kXzddKindKey, "must name a game kind from 1 to 65535 other than the lobby's own (" +
+                                                      std::to_string(BrelMJ_KIND_ID) + ")");
+    }
+
+    /// A key given twice would be read as one value by one reader and as the other by another.
+    void checkNoRepeatedKeys() const {
+        std::set<std::string, std::less<>> keys;
+        for (auto entry = m_object.MemberBegin(); entry != m_object.MemberEnd(); ++entry) {
+            const std::string key = textOf(entry->name);
+            if (!keys.insert(key).second) reject(key, "is given twice");
+            if (entry->value.IsObject()) Section(entry->value, m_file, m_prefix + key + '.').checkNoRepeatedKeys();
+        }
+    }
+
     [[noreturn]] void reject(const std::string& key, const std::string& problem) const {
         throw ConfigError(m_file + ": \"" + m_prefix + key + "\" " + problem);
     }
@@ -148,10 +171,12 @@ std::string readCaFile(const Section& root, const std::string& configPath) {
 Deployment readConfigFile(const std::string& path) {
     const rapidjson::Document document = parse(path);
     const Section root(document, path);
+    root.checkNoRepeatedKeys();
 
     Deployment deployment;
     const Section scriptValues = root.section("script_values");
     scriptValues.checkPlazaServer();
+    scriptValues.checkGameKinds();
     deployment.scriptValues = scriptValues.textsAndIntegers();
     deployment.cipher = readCipher(root.section("cipher"));
     deployment.accountPassword = root.text("account_password");

@@ -11,6 +11,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 namespace host {
@@ -35,12 +36,17 @@ engine::JavaMethod procedure(Work work) {
     };
 }
 
+/// Whether anything at all has the name: a folder or a link, even one that leads nowhere, keeps it as well as a file.
+bool isTaken(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
+}
+
 /// Under the first free name of "share-1", "share-2" and so on.
 void saveShare(const std::string& extension, const std::optional<std::string>& content) {
-    const engine::Files& files = engine::Files::instance();
     std::string path;
-    for (int number = 1; path.empty() || files.exists(path); ++number)
-        path = files.writableDirectory() + "share-" + std::to_string(number) + extension;
+    for (int number = 1; path.empty() || isTaken(path); ++number)
+        path = engine::Files::instance().writableDirectory() + "share-" + std::to_string(number) + extension;
 
     if (content && engine::Files::write(path, *content))
         engine::logInfo("Shared as %s", path.c_str());

@@ -1,6 +1,10 @@
 #include "Host/Options.h"
 
+#include "Engine/Base/Log.h"
+
 #include <CLI/CLI.hpp>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -33,10 +37,22 @@ std::string environmentValue(const char* name) {
     return value ? value : "";
 }
 
-/// One for each user, since a profile remembers who signed in.
+/// $HOME, or else the home directory that the account database gives. Empty when neither is an absolute path.
+std::string homeDirectory() {
+    if (std::string home = environmentValue("HOME"); home.starts_with('/')) return home;
+    const passwd* const account = ::getpwuid(::getuid());
+    if (account && account->pw_dir && account->pw_dir[0] == '/') return account->pw_dir;
+    return {};
+}
+
+/// One for each user, since a profile remembers who signed in. Empty when there is no home to put it in.
 std::string defaultProfile(std::string user) {
     std::string dataHome = environmentValue("XDG_DATA_HOME");
-    if (!dataHome.starts_with('/')) dataHome = environmentValue("HOME") + "/.local/share";
+    if (!dataHome.starts_with('/')) {
+        const std::string home = homeDirectory();
+        if (home.empty()) return {};
+        dataHome = home + "/.local/share";
+    }
     std::ranges::replace(user, '/', '_');
     return dataHome + "/mahjong/user-" + user;
 }
@@ -65,6 +81,10 @@ std::variant<Options, int> parseOptions(int argc, const char* const* argv, const
         return app.exit(error);
     }
     if (options.profile.empty()) options.profile = defaultProfile(options.user);
+    if (options.profile.empty()) {
+        engine::logError("There is no home directory to keep the profile in: name one with --profile DIR");
+        return EXIT_FAILURE;
+    }
     return options;
 }
 

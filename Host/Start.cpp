@@ -28,10 +28,22 @@ engine::Application* start(const Options& options, Display display) {
         engine::logError("%s", error.what());
         return nullptr;
     }
-    if (!engine::Files::instance().setWritableDirectory(options.profile)) {
+    engine::Files& files = engine::Files::instance();
+    if (!files.setWritableDirectory(options.profile)) {
         engine::logError("%s: cannot write to the profile directory", options.profile.c_str());
         return nullptr;
     }
+    // Two clients on one profile would each save their own settings over the other's.
+    switch (files.holdWritableDirectory()) {
+    case engine::Files::Hold::Held: break;
+    case engine::Files::Hold::InUse:
+        engine::logError("%s: the profile is in use by another client", options.profile.c_str());
+        return nullptr;
+    case engine::Files::Hold::Failed:
+        engine::logError("%s: cannot lock the profile directory", options.profile.c_str());
+        return nullptr;
+    }
+    files.removeUnfinishedWrites();
     engine::GLView::setOptions({.size = options.size, .offscreen = display == Display::Offscreen, .opensAhead = true});
     static DesktopNative native(options.user, display == Display::Window ? engine::openInBrowser : nullptr);
 

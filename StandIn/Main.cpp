@@ -5,11 +5,24 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <cmath>
 #include <random>
 
 namespace {
 
 constexpr double kSlowestPace = 60;
+
+/// A range lets a NaN through, since every comparison with one is false.
+const CLI::Validator kFiniteNumber(
+    [](const std::string& text) {
+        double value = 0;
+        const char* const end = text.data() + text.size();
+        const auto result = std::from_chars(text.data(), end, value);
+        return result.ec == std::errc{} && result.ptr == end && std::isfinite(value) ? std::string()
+                                                                                     : "must be a finite number";
+    },
+    "NUMBER");
 
 void printStandingRooms(const standin::RoomServer& server) {
     const auto& rooms = server.game().standingRooms;
@@ -32,6 +45,7 @@ int serve(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Makes the deals and the bots repeatable")->type_name("N");
     app.add_option("--pace", pace, "How long a bot thinks")
         ->type_name("SECONDS")
+        ->check(kFiniteNumber)
         ->check(CLI::Range(0.0, kSlowestPace))
         ->capture_default_str();
     app.add_option("--humans", options.humans, "The seats of a room that are kept for people")

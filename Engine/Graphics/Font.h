@@ -20,6 +20,9 @@ public:
     explicit Font(const std::string& file);
     ~Font();
 
+    /// False when its file did not load, which has been logged: text then takes room but is not seen.
+    bool isLoaded() const { return m_faces != nullptr; }
+
     float lineHeight(float size) const { return m_lineHeight * size; }
     /// From the top of a line down to its baseline.
     float ascent(float size) const { return m_ascent * size; }

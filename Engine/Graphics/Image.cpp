@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstring>
+#include <new>
 
 namespace engine {
 namespace {
@@ -45,6 +46,13 @@ PixelSize jpegSize(std::string_view bytes) {
     return {};
 }
 
+/// Of the decoder's last failure. SDL says "Out of memory" when an allocation fails, and its PNG decoder that it
+/// "couldn't allocate memory".
+ImageFault lastDecoderFault() {
+    return std::string_view(SDL_GetError()).find("memory") != std::string_view::npos ? ImageFault::OutOfMemory
+                                                                                     : ImageFault::Damaged;
+}
+
 std::size_t appendToString(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
     static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
     return count;
@@ -62,35 +70,54 @@ std::optional<PixelSize> Image::measure(std::string_view bytes) {
     return fits(size.width) && fits(size.height) ? std::optional(size) : std::nullopt;
 }
 
-std::optional<Image> Image::decode(std::string_view bytes) {
+std::optional<Image> Image::decode(std::string_view bytes, ImageFault* fault) {
+    const auto fail = [fault](ImageFault why) -> std::optional<Image> {
+        if (fault) *fault = why;
+        return std::nullopt;
+    };
     const auto size = measure(bytes);
-    if (!size) return std::nullopt;
+    if (!size) return fail(ImageFault::Damaged);
 
+    SDL_ClearError();
     SdlSurface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
     // An opaque picture comes in three bytes a pixel, which a plain loop widens several times faster than SDL's blit:
     // the login screen's background is the larger part of the first frame.
     const bool isRgb = surface && surface->format->format == SDL_PIXELFORMAT_RGB24;
     if (surface && !isRgb && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface || PixelSize{surface->w, surface->h} != *size) return std::nullopt;
+    if (!surface) return fail(lastDecoderFault());
+    if (PixelSize{surface->w, surface->h} != *size) return fail(ImageFault::Damaged);
 
-    Image image(*size);
+    std::optional<Image> image;
+    try {
+        image.emplace(*size);
+    } catch (const std::bad_alloc&) {
+        return fail(ImageFault::OutOfMemory);
+    }
     for (int y = 0; y < size->height; ++y) {
         const auto* const row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
         if (!isRgb) {
-            std::memcpy(&image.at(0, y), row, size->width * sizeof(Rgba));
+            std::memcpy(&image->at(0, y), row, size->width * sizeof(Rgba));
             continue;
         }
         for (int x = 0; x < size->width; ++x)
-            image.at(x, y) = {row[3 * x], row[3 * x + 1], row[3 * x + 2], kOpaque};
+            image->at(x, y) = {row[3 * x], row[3 * x + 1], row[3 * x + 2], kOpaque};
     }
     return image;
 }
 
 std::optional<Image> Image::load(const std::string& file) {
-    auto image = decode(Files::instance().read(file).value_or(""));
-    if (!image) logError("The image %s is missing or damaged", file.c_str());
+    ImageFault fault = ImageFault::Damaged;
+    auto image = decode(Files::instance().read(file).value_or(""), &fault);
+    if (!image) logFault(file, fault);
     return image;
+}
+
+void Image::logFault(const std::string& file, ImageFault fault) {
+    if (fault == ImageFault::OutOfMemory)
+        logError("There is no memory to decode the image %s", file.c_str());
+    else
+        logError("The image %s is missing or damaged", file.c_str());
 }
 
 void Image::prepareDecoders() {

@@ -26,6 +26,9 @@ struct PixelRect {
     int height = 0;
 };
 
+/// Why a picture did not decode.
+enum class ImageFault { Damaged, OutOfMemory };
+
 class Image {
 public:
     /// The longest side of a picture that is decoded, which every device can hold as a texture.
@@ -35,10 +38,13 @@ public:
 
     /// The size that a file's header declares; none for another format or a side that is out of range.
     static std::optional<PixelSize> measure(std::string_view bytes);
-    /// None for bytes that are damaged or cannot be measured. Logs nothing.
-    static std::optional<Image> decode(std::string_view bytes);
-    /// None, and one log line, when the file is missing or damaged.
+    /// None for bytes that are damaged or cannot be measured, or when there is no memory for their pixels; the fault,
+    /// when asked for, says which. Logs nothing.
+    static std::optional<Image> decode(std::string_view bytes, ImageFault* fault = nullptr);
+    /// None, and one log line, when the file is missing or damaged, or there is no memory to decode it.
     static std::optional<Image> load(const std::string& file);
+    /// The line that load() writes.
+    static void logFault(const std::string& file, ImageFault fault);
     /// Once on the main thread, before decode() and load() are called on others, which they may be then.
     static void prepareDecoders();
 

@@ -13,7 +13,7 @@ constexpr std::size_t kPngSizeBytes = 24;
 
 /// A packaged PNG that is all there is taken at its header's word, and only its two ends are read, which keeps
 /// start-up short. Any other file, such as a download, has to prove that it decodes.
-std::optional<PixelSize> soundImageSize(const std::string& file) {
+std::optional<PixelSize> soundImageSize(const std::string& file, ImageFault& fault) {
     const Files& files = Files::instance();
     if (!file.starts_with('/')) {
         const auto edges = files.readEdges(file, kPngSizeBytes, kPngTrailer.size());
@@ -21,7 +21,7 @@ std::optional<PixelSize> soundImageSize(const std::string& file) {
         if (edges->head.starts_with(kPngSignature) && edges->tail == kPngTrailer) return Image::measure(edges->head);
     }
     const std::string bytes = files.read(file).value_or("");
-    return Image::decode(bytes) ? Image::measure(bytes) : std::nullopt;
+    return Image::decode(bytes, &fault) ? Image::measure(bytes) : std::nullopt;
 }
 
 } // namespace
@@ -35,9 +35,10 @@ Texture* TextureCache::load(const std::string& file) {
     if (file.empty()) return nullptr;
     if (const auto found = m_textures.find(file); found != m_textures.end()) return found->second;
 
-    const auto size = soundImageSize(file);
+    ImageFault fault = ImageFault::Damaged;
+    const auto size = soundImageSize(file, fault);
     if (!size) {
-        if (m_reported.insert(file).second) logError("The image %s is missing or damaged", file.c_str());
+        if (m_reported.insert(file).second) Image::logFault(file, fault);
         return nullptr;
     }
     if (file.starts_with('/')) {

@@ -61,13 +61,16 @@ bool Application::launch() {
 }
 
 int Application::run() {
-    if (!launch()) return EXIT_FAILURE;
+    if (!launch()) {
+        close();
+        return EXIT_FAILURE;
+    }
     // The first screen does not wait for the sound output, which loads the mixer and may take a while to open. A run
     // that has ended by then, because its window could not open, has nothing to play.
     runFrames(*this, Clock::time_point::max(), [] {
         if (!Director::instance().hasEnded()) Audio::instance().openDevice();
     });
-    return close() ? EXIT_SUCCESS : EXIT_FAILURE;
+    return close() && !Director::instance().hasFailed() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 bool Application::close() {

@@ -27,7 +27,8 @@ public:
     /// False when the delegate fails or leaves the director without a view.
     bool launch();
     /// Launches, then runs frames in real time, with sound, until the director ends, the window is closed or the
-    /// process is asked to stop. Returns the exit status.
+    /// process is asked to stop. Returns the exit status: a failure when the launch or the window failed, or the
+    /// director ended in failure.
     int run();
     /// After launch(), runs frames in real time as run() does, but without sound and for so long at most: for
     /// measuring the client as a player runs it.

@@ -42,6 +42,12 @@ public:
     /// Asks the frame loop to finish, which ends the application.
     void end() { m_ended = true; }
     bool hasEnded() const { return m_ended; }
+    /// The same, for an application that cannot go on: its process ends with a failure status.
+    void endInFailure() {
+        m_ended = true;
+        m_failed = true;
+    }
+    bool hasFailed() const { return m_failed; }
 
     /// Lets one frame's time pass, without drawing: the actions, the scheduler, then the release pool.
     void advance(float dt);
@@ -100,6 +106,7 @@ private:
     bool m_needsDrawing = true;
     bool m_animating = true;
     bool m_ended = false;
+    bool m_failed = false;
     bool m_showsStatistics = false;
     bool m_keepsShownFrames = false;
     std::optional<Image> m_shownFrame;

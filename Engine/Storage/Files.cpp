@@ -3,9 +3,12 @@
 #include "Engine/Storage/OpenFile.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +20,21 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// The file whose lock keeps the writable directory. Its lock goes with the process, so a killed one leaves none.
+constexpr const char* kLockFile = ".lock";
+/// What the name of a file being written ends with, before it takes the file's own name: six letters and digits.
+constexpr std::string_view kTemporaryEnd = ".XXXXXX";
+
+/// As a write names its temporary file: the name of a file, which has an extension, and the end above.
+bool isTemporaryName(std::string_view name) {
+    if (name.size() <= kTemporaryEnd.size()) return false;
+    const std::string_view end = name.substr(name.size() - kTemporaryEnd.size());
+    const std::string_view file = name.substr(0, name.size() - kTemporaryEnd.size());
+    return end.front() == '.' &&
+           std::all_of(end.begin() + 1, end.end(), [](unsigned char c) { return std::isalnum(c); }) &&
+           file.find('.') != std::string_view::npos && !file.starts_with('.') && !file.ends_with('.');
+}
 
 std::string withFinalSlash(const std::string& folder) {
     return folder.empty() || folder.ends_with('/') ? folder : folder + '/';
@@ -69,6 +87,33 @@ bool Files::setWritableDirectory(const std::string& directory) {
     return true;
 }
 
+Files::Hold Files::holdWritableDirectory() {
+    if (m_writableDirectory.empty()) return Hold::Failed;
+    if (m_heldDirectory == m_writableDirectory) return Hold::Held;
+    const std::string path = m_writableDirectory + kLockFile;
+    // Left open to the end of the process on purpose: closing it would let go of the lock.
+    const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0) return Hold::Failed;
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const bool inUse = errno == EWOULDBLOCK;
+        ::close(descriptor);
+        return inUse ? Hold::InUse : Hold::Failed;
+    }
+    m_heldDirectory = m_writableDirectory;
+    return Hold::Held;
+}
+
+void Files::removeUnfinishedWrites() const {
+    if (m_heldDirectory.empty() || m_heldDirectory != m_writableDirectory) return;
+    std::error_code error;
+    for (auto entry = fs::recursive_directory_iterator(m_heldDirectory, error);
+         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored) && isTemporaryName(entry->path().filename().native()))
+            fs::remove(entry->path(), ignored);
+    }
+}
+
 std::optional<std::string> Files::find(std::string_view name) const {
     if (name.starts_with('/')) {
         if (std::string path(name); isFile(path)) return path;
@@ -106,7 +151,7 @@ std::optional<Files::Edges> Files::readEdges(std::string_view name, std::size_t 
 }
 
 bool Files::write(const std::string& path, std::string_view bytes) {
-    std::string temporary = path + ".XXXXXX";
+    std::string temporary = path + std::string(kTemporaryEnd);
     const int descriptor = ::mkstemp(temporary.data());
     if (descriptor < 0) return false;
     // No waiting for the disk: a slider stores its value in every frame that it moves.

@@ -23,6 +23,14 @@ public:
     /// Creates the directory, for its owner only, unless it exists. False, with nothing changed, when that fails.
     bool setWritableDirectory(const std::string& directory);
 
+    enum class Hold { Held, InUse, Failed };
+    /// Keeps the writable directory for this process alone until it ends, however it ends: another process that asks
+    /// for it meanwhile is told that it is in use. Asked again in the same process, it answers Held.
+    Hold holdWritableDirectory();
+    /// Removes the temporary files of writes that an earlier run could not finish. Only for a directory that this
+    /// process holds, since another's writes may be under way.
+    void removeUnfinishedWrites() const;
+
     /// Where the file is; the name itself when no search folder has it.
     std::string fullPath(std::string_view name) const;
     bool exists(std::string_view name) const { return find(name).has_value(); }
@@ -46,6 +54,7 @@ private:
 
     std::vector<std::string> m_searchFolders;
     std::string m_writableDirectory;
+    std::string m_heldDirectory;
 };
 
 } // namespace engine

@@ -10,6 +10,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <utility>
 
 namespace engine {
@@ -29,6 +30,12 @@ Number parse(std::string_view text, Number fallback) {
 
 std::string textOf(const rapidjson::Value& value) {
     return {value.GetString(), value.GetStringLength()};
+}
+
+/// Anything at all, a dangling link included.
+bool isTaken(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
 }
 
 } // namespace
@@ -90,9 +97,16 @@ Settings::Values& Settings::values() {
 
 void Settings::load() {
     m_values.clear();
+    m_keptAsFound = false;
     const std::string path = m_directory + kFileName;
     const auto json = Files::instance().read(path);
-    if (!json) return;
+    if (!json) {
+        // What cannot be read now may hold the player's settings still, once its fault is mended.
+        m_keptAsFound = isTaken(path);
+        if (m_keptAsFound)
+            logError("Cannot read the settings in %s; they are left as they are in this run", path.c_str());
+        return;
+    }
 
     rapidjson::Document document;
     document.Parse<rapidjson::kParseIterativeFlag>(json->data(), json->size());
@@ -105,7 +119,7 @@ void Settings::load() {
 }
 
 void Settings::save() const {
-    if (m_directory.empty()) return;
+    if (m_directory.empty() || m_keptAsFound) return;
     rapidjson::StringBuffer json;
     rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(json);
     writer.StartObject();

@@ -8,7 +8,8 @@
 namespace engine {
 
 /// A getter answers its fallback when the key is absent or its value is not of that kind. A change is written at
-/// once, and replaces the file in one step; a damaged file reads as empty. The file is plain text: no secrets.
+/// once, and replaces the file in one step; a damaged file reads as empty. A file that is there but cannot be read is
+/// never written over: changes then last only as long as the run. The file is plain text: no secrets.
 class Settings {
 public:
     static Settings& instance();
@@ -35,6 +36,7 @@ private:
 
     std::string m_directory;
     Values m_values;
+    bool m_keptAsFound = false; ///< The file could not be read, so it is not to be replaced.
 };
 
 } // namespace engine

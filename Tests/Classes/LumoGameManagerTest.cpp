@@ -24,9 +24,11 @@ TEST_F(KnownGames, ARoomOfAGameTheClientCannotShowLeavesItInTheLobby) {
     client.signIn();
     client.joinRoom(std::to_string(serverOf(servers, standin::xzdd::kKindId).standingNumber(0)));
 
-    ASSERT_TRUE(client.runUntil([&] { return log.contains("GameManager::CreateKernel"); }, 10));
+    // He is told, and is not sat down on the server in a room that he would not see.
+    EXPECT_TRUE(client.comesToRead("TopMsg", utility::getScriptString("GameKindUnknown")));
     client.run("frames 30");
     EXPECT_TRUE(client.shows("Button_Show_Create_Private"));
+    EXPECT_FALSE(log.contains("connectGameServer"));
 }
 
 TEST_F(KnownGames, TheReplayOfAGameTheClientCannotShowIsRefusedOnTheRecords) {

@@ -13,10 +13,14 @@ int main(int argc, char** argv) {
     if (const int* const status = std::get_if<int>(&options)) return *status;
 
     engine::Application* const application = host::start(std::get<host::Options>(options), host::Display::Offscreen);
-    if (!application || !application->launch()) return EXIT_FAILURE;
+    if (!application) return EXIT_FAILURE;
+    if (!application->launch()) {
+        application->close();
+        return EXIT_FAILURE;
+    }
 
     for (std::string line; !engine::Director::instance().hasEnded() && std::getline(std::cin, line);)
         std::cout << Driver::execute(line) << '\n' << std::flush;
     application->close();
-    return EXIT_SUCCESS;
+    return engine::Director::instance().hasFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
 }

@@ -68,6 +68,18 @@ TEST_F(LobbyEndToEnd, ASecondSignInFindsTheSameAccountAndTheVolumesThatWereSaved
     EXPECT_EQ(someoneElse.text("HomeID"), "100002");
 }
 
+TEST_F(LobbyEndToEnd, StoredVolumesOutOfRangeAreReadAsTheNearestEnd) {
+    TempDirectory profile;
+    profile.write("settings.json", R"({"SetBar1": "2147483647", "SetBar2": "-1e30"})");
+    DrivenClient client(servers.configFile(), {"--profile", profile.path()});
+    client.signIn();
+    client.run("tap Button_HomeSet");
+    EXPECT_NEAR(barFill(client, "SetBar1"), 1, 0.01);
+    EXPECT_NEAR(barFill(client, "SetBar2"), 0, 0.01);
+    const engine::Rect knob = client.tree("SetBarSider1").find("Button").box;
+    EXPECT_LE(knob.centre().x, barPart(client, "SetBar1", "Common/SliderTrack.png").right() + 1);
+}
+
 TEST_F(LobbyEndToEnd, TheBackKeyClosesWhatIsOpenAndThenAsksBeforeTheClientEnds) {
     DrivenClient client(servers.configFile(), signingInAs("小明", "profile"));
     client.run("wait Button_WeiXinLogon");

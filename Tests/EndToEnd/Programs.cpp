@@ -59,8 +59,9 @@ void StandInServers::stop() {
     m_process.finish();
 }
 
-DrivenClient::DrivenClient(const std::string& configFile, const std::vector<std::string>& options)
-    : WatchedProgram("mahjong-drive", withOption(withOption(options, "--config", configFile), "--profile", path())) {}
+DrivenClient::DrivenClient(const std::string& configFile, const std::vector<std::string>& options,
+                           const std::string& program)
+    : WatchedProgram(program, withOption(withOption(options, "--config", configFile), "--profile", path())) {}
 
 std::string DrivenClient::answer(const std::string& command) {
     m_process.writeLine(command);

@@ -41,10 +41,11 @@ public:
     void stop();
 };
 
-/// `mahjong-drive`, with an empty profile unless the options name one.
+/// `mahjong-drive`, or a copy of it, with an empty profile unless the options name one.
 class DrivenClient : private TempDirectory, public WatchedProgram, public SteeredClient {
 public:
-    explicit DrivenClient(const std::string& configFile, const std::vector<std::string>& options = {});
+    explicit DrivenClient(const std::string& configFile, const std::vector<std::string>& options = {},
+                          const std::string& program = "mahjong-drive");
 
     /// Throws when there is none, which ends the test.
     std::string answer(const std::string& command) override;

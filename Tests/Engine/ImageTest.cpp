@@ -5,6 +5,11 @@
 #include "Tests/Support/TempDirectory.h"
 
 #include <SDL_image.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
 
 using namespace engine;
 
@@ -63,6 +68,28 @@ TEST_F(ImageTest, ABadFileGivesNoSpriteAndOneLogLine) {
         EXPECT_EQ(Sprite::create(file), nullptr) << file;
         EXPECT_EQ(log.count(file), 1) << file;
     }
+}
+
+TEST_F(ImageTest, RunningOutOfMemoryWhileDecodingIsNotADamagedPicture) {
+    const Image large({Image::kMaxSide, Image::kMaxSide}, {1, 2, 3, 4});
+    const std::string bytes = savePng("large.png", large);
+    // In a process of its own, whose address space is let grow by less than the picture's pixels need.
+    const auto decodeWithoutRoom = [&] {
+        constexpr long kRoom = 16L << 20;
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlimit room{static_cast<rlim_t>(pages * ::sysconf(_SC_PAGESIZE) + kRoom), RLIM_INFINITY};
+        ::setrlimit(RLIMIT_AS, &room);
+        const bool decoded = Image::load("large.png").has_value();
+        const bool toldSo = log.contains("no memory to decode the image large.png") && !log.contains("damaged");
+        std::_Exit(decoded ? 0 : toldSo ? 2 : 3);
+    };
+    EXPECT_EXIT(decodeWithoutRoom(), testing::ExitedWithCode(2), "");
+
+    ImageFault fault = ImageFault::OutOfMemory;
+    EXPECT_TRUE(Image::decode(bytes, &fault).has_value());
+    EXPECT_FALSE(Image::decode(bytes.substr(0, bytes.size() / 2), &fault).has_value());
+    EXPECT_EQ(fault, ImageFault::Damaged);
 }
 
 TEST_F(ImageTest, TheCacheSharesATextureUntilItIsForgottenOrUnused) {

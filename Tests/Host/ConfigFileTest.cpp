@@ -36,6 +36,10 @@ TEST(ConfigFile, FillsEveryFieldOfTheDeployment) {
     EXPECT_THAT(read.accountService, testing::FieldsAre("https://localhost:5/api/queryweixin?", "app", "app-key"));
 
     EXPECT_EQ(host::readConfigFile(folder.write("config.json", sampleConfig())).caFile, "");
+    EXPECT_EQ(
+        host::readConfigFile(folder.write("config.json", sampleConfig(sampleScriptValues(R"("XZDDKindID": 302)"))))
+            .scriptValues.at("XZDDKindID"),
+        (std::variant<std::string, int>(302)));
 }
 
 TEST(ConfigFile, AFaultIsOneLineThatNamesTheFileAndTheKeyButNoSecret) {
@@ -65,6 +69,19 @@ TEST(ConfigFile, AFaultIsOneLineThatNamesTheFileAndTheKeyButNoSecret) {
         {edited("\"0102", "\"1g02"), R"("cipher.send_table" must be 512 hex digits)"},
         {edited("\"ff00", "\"0000"), R"("cipher.receive_table" must be a permutation)"},
         {edited(R"("heepay_host")", R"("ca_file": "none.pem", "heepay_host")"), R"("ca_file")"},
+        // What one reader takes of a key given twice is not what another takes.
+        {sampleConfig(R"({"address": "127.0.0.1", "Port": 38051, "Port": 0})"),
+         R"("script_values.Port" is given twice)"},
+        {sampleConfig(R"({"address": "127.0.0.1", "Port": 1, "address": "0.0.0.0"})"),
+         R"("script_values.address" is given twice)"},
+        {edited(R"("secret")", R"("secret": "a", "secret")"), R"("wechat.secret" is given twice)"},
+        {edited(R"("heepay_host")", R"("heepay_host": "h:1", "heepay_host")"), R"("heepay_host" is given twice)"},
+        // The second table's game must be one that a room can be of, and not the lobby's own.
+        {sampleConfig(sampleScriptValues(R"("XZDDKindID": 0)")), R"("script_values.XZDDKindID" must name a game)"},
+        {sampleConfig(sampleScriptValues(R"("XZDDKindID": -302)")), R"("script_values.XZDDKindID" must name a game)"},
+        {sampleConfig(sampleScriptValues(R"("XZDDKindID": 65838)")), R"("script_values.XZDDKindID" must name a game)"},
+        {sampleConfig(sampleScriptValues(R"("XZDDKindID": 200)")), R"("script_values.XZDDKindID" must name a game)"},
+        {sampleConfig(sampleScriptValues(R"("XZDDKindID": "302")")), R"("script_values.XZDDKindID" must name a game)"},
     };
     const TempDirectory folder;
     for (const auto& [json, fault] : cases) {

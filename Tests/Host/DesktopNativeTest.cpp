@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -72,6 +73,17 @@ TEST_F(DesktopNative, SavesEveryShareInTheProfile) {
     EXPECT_EQ(read("share-1.txt"), "房号 123456\n快来\nhttps://host/\n");
     EXPECT_EQ(read("share-2.txt"), "hello\n");
     EXPECT_EQ(read("share-1.png"), "pixels");
+}
+
+TEST_F(DesktopNative, AShareTakesTheNextNameThatNothingHas) {
+    std::filesystem::create_directories(files.path("share-1.txt"));
+    std::filesystem::create_symlink(files.path("nowhere"), files.path("share-2.txt"));
+    JniFun::shareTextWX("hello", 0);
+    JniFun::shareTextWX("again", 0);
+    EXPECT_EQ(read("share-3.txt"), "hello\n");
+    EXPECT_EQ(read("share-4.txt"), "again\n");
+    EXPECT_TRUE(std::filesystem::is_directory(files.path("share-1.txt")));
+    EXPECT_FALSE(std::filesystem::exists(files.path("nowhere")));
 }
 
 TEST_F(DesktopNative, CancelsPayments) {

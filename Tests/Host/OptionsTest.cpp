@@ -1,6 +1,8 @@
 #include "Host/Options.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -23,6 +25,17 @@ TEST(Options, EachUserHasAProfileUnderTheDataHomeUnlessOneIsNamed) {
     ::setenv("XDG_DATA_HOME", "/data", 1);
     EXPECT_EQ(profileFor({"--user", "/../../x"}), "/data/mahjong/user-_.._.._x");
     EXPECT_EQ(profileFor({"--user", "ann", "--profile", "here"}), "here");
+}
+
+TEST(Options, WithoutAHomeInTheEnvironmentTheProfileIsUnderTheAccountsHome) {
+    ::unsetenv("XDG_DATA_HOME");
+    const std::string expected = std::string(::getpwuid(::getuid())->pw_dir) + "/.local/share/mahjong/user-ann";
+    ::unsetenv("HOME");
+    EXPECT_EQ(profileFor({"--user", "ann"}), expected);
+    for (const char* home : {"", "relative/home"}) {
+        ::setenv("HOME", home, 1);
+        EXPECT_EQ(profileFor({"--user", "ann"}), expected) << home;
+    }
 }
 
 TEST(Options, TheSizeIsTwoSensibleNumbers) {

@@ -103,6 +103,15 @@ class ScriptKeysTest(unittest.TestCase):
         self.files = {path: strip_comments(path.read_text()) for folder in CODE_FOLDERS
                       for path in (self.sources / folder).rglob("*") if path.suffix in (".h", ".cpp")}
 
+    def named_key(self, text, argument):
+        """The literal of a named constant: of this file, or else of the one constant of that name in the code."""
+        name = argument.split("::")[-1]
+        value = constant(text, name)
+        if value is None:
+            values = {found for other in self.files.values() if (found := constant(other, name)) is not None}
+            value = values.pop() if len(values) == 1 else None
+        return value if isinstance(value, str) else None
+
     def asked(self):
         """Each key that the code asks for, with where; and the lookups that this test cannot read."""
         keys, unread = [], []
@@ -126,8 +135,8 @@ class ScriptKeysTest(unittest.TestCase):
                     keys += [(f"{built[1]}{number}", where) for number in range(constant(text, loops[-1]))]
                 elif literals:
                     keys += [(literal, where) for literal in literals]
-                elif isinstance(constant(text, argument), str):
-                    keys.append((constant(text, argument), where))
+                elif self.named_key(text, argument):
+                    keys.append((self.named_key(text, argument), where))
                 elif path.name not in LOOKUP_DEFINITIONS and (path.name, argument) not in PASSED_ON:
                     unread.append(f"{where}: {found[0]}({argument})")
         return keys, unread

@@ -32,6 +32,15 @@ TEST_F(StandInProgramTest, ItsPrivateConfigFileLeadsAClientToIt) {
     EXPECT_EQ(program.finish(), 0);
 }
 
+TEST_F(StandInProgramTest, APaceThatIsNoTimeFromNoneToAMinuteIsRefused) {
+    for (const char* pace : {"nan", "NaN", "inf", "-inf", "-1", "-0.5", "61", "1e9", "0x1", "1s", ""}) {
+        ChildProcess program("mahjong-standin", {"--write-config", files.path("config.json"), "--pace", pace});
+        EXPECT_NE(program.finish(), 0) << pace;
+        EXPECT_THAT(program.logLines(), testing::Contains(testing::HasSubstr("--pace"))) << pace;
+        EXPECT_FALSE(fs::exists(files.path("config.json"))) << pace;
+    }
+}
+
 TEST_F(StandInProgramTest, AFileThatCannotBeWrittenEndsIt) {
     const std::string file = files.path("missing/config.json");
     ChildProcess program("mahjong-standin", {"--write-config", file});

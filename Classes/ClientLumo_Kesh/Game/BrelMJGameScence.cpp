@@ -3,10 +3,8 @@
 
 #include "Classes/ClientLumo_Kesh/Game/BrelMJSoundFun.h"
 #include "Engine/Storage/Settings.h"
-#include "GameLib/Game/Script/ScriptXMLparse.h"
 #include "GameLib/Game/Script/SoundFun.h"
 #include "GameLib/Game/Widget/WidgetFun.h"
-#include "GameLib/Game/Widget/WidgetScenceXMLparse.h"
 
 namespace {
 
@@ -47,16 +45,16 @@ bool BrelMJGameScence::init() {
 }
 
 void BrelMJGameScence::buildLayout() {
-    const WidgetScenceXMLparse table("GameBrelMJ/xml/GameScence.xml", this);
-    const ScriptXMLparse texts("GameBrelMJ/xml/ScriptValueStr.xml");
+    readLayout("GameBrelMJ/xml/GameScence.xml", this);
+    readTexts("GameBrelMJ/xml/ScriptValueStr.xml");
 
     Node* parent = widget("GameTypeScenceNode");
     if (!VERIFY(parent)) return;
     const char* file = isHZ()    ? "GameBrelMJ/xml/GameScence_HZ.xml"
                        : isTHJ() ? "GameBrelMJ/xml/GameScence_THJ.xml"
                                  : "GameBrelMJ/xml/GameScence_Lumo.xml";
-    const WidgetScenceXMLparse variantLayout(file, parent);
-    if (isHZ() || isTHJ()) const WidgetScenceXMLparse settings("GameBrelMJ/xml/GameSetScence.xml", parent);
+    readLayout(file, parent);
+    if (isHZ() || isTHJ()) readLayout("GameBrelMJ/xml/GameSetScence.xml", parent);
 }
 
 void BrelMJGameScence::initButton() {

@@ -5,7 +5,6 @@
 #include "GameLib/Game/Game/Mahjong/ResultTexts.h"
 #include "GameLib/Game/Script/utility.h"
 #include "GameLib/Game/Widget/WidgetFun.h"
-#include "GameLib/Game/Widget/WidgetScenceXMLparse.h"
 #include "GameLib/GameNet/MissionWeiXin.h"
 
 namespace {
@@ -18,7 +17,7 @@ constexpr int kLastSettlementSeconds = 3;
 } // namespace
 
 void BrelMJGameScence::initPrivate() {
-    const WidgetScenceXMLparse panels("GameBrelMJ/xml/LumoGamePrivateScence.xml", this);
+    readLayout("GameBrelMJ/xml/LumoGamePrivateScence.xml", this);
     bindButton("Button_PrivateWeiXinFriend", this, &BrelMJGameScence::Button_WeiXinFriend);
     bindButton("BrelMJButton_PrivateEndWeiXinShare", this, &BrelMJGameScence::Button_WeiXinImagic);
     bindButton("ButtonPlayerHeadClick", this, &MahjongTable::ButtonPlayerHeadClick);

@@ -1,6 +1,7 @@
 #include "Classes/ClientLumo_Kesh/Scene/LumoLogonScence.h"
 
 #include "Classes/ClientLumo_Kesh/Scene/LumoScenceManager.h"
+#include "Engine/Scene/Director.h"
 #include "Engine/Storage/Settings.h"
 #include "GameLib/Game/Game/UserInfo.h"
 #include "GameLib/Game/Script/NoticeMsg.h"
@@ -41,7 +42,11 @@ LumoLogonScence::LumoLogonScence() : m_loginMission(plazaAddress(), plazaPort())
 
 bool LumoLogonScence::init() {
     if (!Node::init()) return false;
-    WidgetScenceXMLparse("Script/LumoLogonScence.xml", this);
+    // The first screen, and the only way in: without its controls the client would show a bare background.
+    if (!WidgetScenceXMLparse("Script/LumoLogonScence.xml", this).isWhole()) {
+        engine::Director::instance().endInFailure();
+        return false;
+    }
     WidgetManager::addButtonCB("Button_WeiXinLogon", this, &LumoLogonScence::Button_WeiXinLogon);
     WidgetFun::setChecked(this, kAgreementBox, true);
     return true;

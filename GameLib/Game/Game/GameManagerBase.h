@@ -29,6 +29,13 @@ public:
     virtual IClientKernelSink* CreateGame(WORD kind) = 0;
     /// Sets the client's constants for the kind, before a server of it is connected.
     virtual void loadGameBaseData(WORD kind) = 0;
+    /// False for a kind of game that the application has no table for, such as one that the deployment misnames.
+    virtual bool hasTable(WORD /*kind*/) const { return true; }
+    /// True for a kind whose table the application has but could not build.
+    virtual bool hasBrokenTable(WORD /*kind*/) const { return false; }
+    /// The script texts that tell the player why no room of such a game is made or joined.
+    static constexpr const char* kNoTableText = "GameKindUnknown";
+    static constexpr const char* kBrokenTableText = "GameTableBroken";
 
     // The link
 

@@ -34,6 +34,7 @@ LumoPrivateScenceBase::~LumoPrivateScenceBase() {
 }
 
 void LumoPrivateScenceBase::ConnectAndCreatePrivateByKindID(int kind, const CMD_GR_Create_Private& request) {
+    if (refusesGame(static_cast<WORD>(kind))) return;
     CGameServerItem* const server = getGameServerByKind(static_cast<WORD>(kind), SERVER_TYPE_PRIVATE);
     if (!server) {
         NoticeMsg::Instance()->ShowTopMsg("Game Server Not Find");
@@ -83,6 +84,7 @@ void LumoPrivateScenceBase::joinTypedRoom() {
         NoticeMsg::Instance()->ShowTopMsgByScript("JoinRoomNumError");
         return;
     }
+    if (refusesGame(server->m_server.wKindID)) return;
     if (!GameManagerBase::InstanceBase()->connectGameServer(server)) return showLinkFailure();
     m_roomNumber = roomNumber;
     m_pendingAction = PendingAction::Join;
@@ -146,6 +148,17 @@ void LumoPrivateScenceBase::OnPrivateLinkFailure() {
     if (std::exchange(m_pendingAction, PendingAction::None) == PendingAction::None) return;
     m_createRequest = {};
     showLinkFailure();
+}
+
+bool LumoPrivateScenceBase::refusesGame(WORD kind) {
+    const GameManagerBase* const manager = GameManagerBase::InstanceBase();
+    if (!manager->hasTable(kind)) {
+        NoticeMsg::Instance()->ShowTopMsgByScript(GameManagerBase::kNoTableText);
+        return true;
+    }
+    if (!manager->hasBrokenTable(kind)) return false;
+    NoticeMsg::Instance()->ShowTopMsgByScript(GameManagerBase::kBrokenTableText);
+    return true;
 }
 
 void LumoPrivateScenceBase::showLinkFailure() {

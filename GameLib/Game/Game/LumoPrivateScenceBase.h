@@ -60,6 +60,9 @@ private:
     void awaitCreate(const CMD_GR_Create_Private& request);
     void joinTypedRoom();
     static void showLinkFailure();
+    /// True, once the player has been told, for a game that has no table here or whose table could not be built: the
+    /// server is not to seat him in a room that he would not see.
+    static bool refusesGame(WORD kind);
 
     std::string m_typedDigits;
     int m_roomNumber = 0;

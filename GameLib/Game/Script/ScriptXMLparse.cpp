@@ -47,9 +47,7 @@ constexpr ElementReader kElementReaders[] = {
 
 } // namespace
 
-ScriptXMLparse::ScriptXMLparse(std::string_view file) {
-    engine::readXmlFile(file, *this);
-}
+ScriptXMLparse::ScriptXMLparse(std::string_view file) : m_whole(engine::readXmlFile(file, *this)) {}
 
 void ScriptXMLparse::startElement(std::string_view name, const XmlAttributes& attributes) {
     for (const ElementReader& reader : kElementReaders) {

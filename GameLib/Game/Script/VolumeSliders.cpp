@@ -5,9 +5,13 @@
 #include "GameLib/Game/Widget/Nodes/SliderMenu.h"
 #include "GameLib/Game/Widget/WidgetFun.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kDefaultVolume = 0.7F;
+constexpr float kSilent = 0;
+constexpr float kFullVolume = 1;
 constexpr float kFullScale = 100;
 
 } // namespace
@@ -16,7 +20,8 @@ const VolumeSlider kEffectsVolume{"SetBar1", "SetBarSider1", &SoundFun::SetSound
 const VolumeSlider kMusicVolume{"SetBar2", "SetBarSider2", &SoundFun::SetSoundBackground};
 
 float VolumeSlider::stored() const {
-    return engine::Settings::instance().real(key, kDefaultVolume);
+    // The file may have been edited, or written by another build.
+    return std::clamp(engine::Settings::instance().real(key, kDefaultVolume), kSilent, kFullVolume);
 }
 
 void VolumeSlider::applyStored() const {

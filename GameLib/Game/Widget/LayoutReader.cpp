@@ -4,21 +4,31 @@
 #include "GameLib/Game/Script/utility.h"
 
 #include <set>
+#include <utility>
 
-void LayoutReader::read(const std::string& file) {
+int LayoutReader::s_failedReads = 0;
+std::optional<int> LayoutReader::s_stopsAfter;
+
+bool LayoutReader::read(const std::string& file, Faults faults) {
     static std::set<std::string> openFiles;
+    const int failedBefore = s_failedReads;
+    const std::optional<int> stoppedAfter =
+        faults == Faults::StopReading && !s_stopsAfter ? std::exchange(s_stopsAfter, failedBefore) : s_stopsAfter;
 
     const std::string path = utility::FullPath(file);
     if (!openFiles.insert(path).second) {
         engine::logError("%s includes itself", file.c_str());
-        return;
+        ++s_failedReads;
+    } else {
+        if (!engine::readXmlFile(path, *this)) ++s_failedReads;
+        openFiles.erase(path);
     }
-    engine::readXmlFile(path, *this);
-    openFiles.erase(path);
+    s_stopsAfter = stoppedAfter;
+    return s_failedReads == failedBefore;
 }
 
 void LayoutReader::startElement(std::string_view name, const engine::XmlAttributes& attributes) {
-    if (m_skippedDepth > 0 || !openElement(name, attributes)) ++m_skippedDepth;
+    if (m_skippedDepth > 0 || hasStopped() || !openElement(name, attributes)) ++m_skippedDepth;
 }
 
 void LayoutReader::endElement(std::string_view /*name*/) {
@@ -26,4 +36,8 @@ void LayoutReader::endElement(std::string_view /*name*/) {
         --m_skippedDepth;
     else
         closeElement();
+}
+
+bool LayoutReader::hasStopped() {
+    return s_stopsAfter && s_failedReads != *s_stopsAfter;
 }

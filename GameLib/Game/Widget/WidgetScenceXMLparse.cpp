@@ -121,5 +121,5 @@ WidgetScenceXMLparse::WidgetScenceXMLparse(const std::string& file, Node* root) 
     auto* const record = make<WidgetUserInfo>();
     record->isSceneRoot = true;
     root->setUserObject(record);
-    SceneReader(root).read(file);
+    m_whole = SceneReader(root).read(file);
 }

@@ -81,6 +81,6 @@ private:
 
 } // namespace
 
-WidgetSkinXMLparse::WidgetSkinXMLparse(const std::string& file) {
-    SkinReader().read(file);
-}
+WidgetSkinXMLparse::WidgetSkinXMLparse(const std::string& file, bool stopsAtFault)
+    : m_whole(
+          SkinReader().read(file, stopsAtFault ? LayoutReader::Faults::StopReading : LayoutReader::Faults::ReadOn)) {}

@@ -7,6 +7,13 @@
 
 class WidgetSkinXMLparse {
 public:
-    /// Reads the whole file, and those that it loads.
-    explicit WidgetSkinXMLparse(const std::string& file);
+    /// Reads the whole file, and those that it loads. With `stopsAtFault` a file that cannot be read ends the reading
+    /// of them all.
+    explicit WidgetSkinXMLparse(const std::string& file, bool stopsAtFault = false);
+
+    /// False when the file, or one that it loads, could not be read; the log has named it.
+    bool isWhole() const { return m_whole; }
+
+private:
+    bool m_whole = false;
 };

@@ -84,6 +84,31 @@ TEST_F(SkinFileTest, ACycleOrABrokenFileCostsOneLineAndReadingGoesOn) {
     EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("TestSkin.xml"), HasSubstr("Broken.xml, line 2")));
 }
 
+TEST_F(SkinFileTest, AReadIsWholeOnlyWhenEveryFileThatItNamesWasReadAndMayStopAtTheFirstThatWasNot) {
+    writeXml("Good.xml", R"(<WidgetNode Name="Good"/>)");
+    files.write("Broken.xml", "<Root>\n<WidgetNode Name=");
+    writeXml("Middle.xml", R"(<LoadSkin Skin="Broken.xml"/> <WidgetNode Name="AfterBroken"/>)");
+    writeXml("Top.xml", R"(<LoadSkin Skin="Middle.xml"/> <WidgetNode Name="Later"/>)");
+    EXPECT_TRUE(WidgetSkinXMLparse("Good.xml").isWhole());
+    EXPECT_FALSE(WidgetSkinXMLparse("Missing.xml").isWhole());
+    EXPECT_FALSE(WidgetSkinXMLparse("Top.xml").isWhole());
+    EXPECT_NE(WidgetManager::createWidget("Later", root), nullptr);
+
+    WidgetManager::Instance()->clearWidgetSkin();
+    constexpr bool kStopsAtFault = true;
+    EXPECT_FALSE(WidgetSkinXMLparse("Top.xml", kStopsAtFault).isWhole());
+    EXPECT_EQ(WidgetManager::createWidget("AfterBroken", root), nullptr);
+    EXPECT_EQ(WidgetManager::createWidget("Later", root), nullptr);
+    // The next read is not stopped by that one.
+    EXPECT_TRUE(WidgetSkinXMLparse("Good.xml", kStopsAtFault).isWhole());
+
+    writeXml("Part.xml", R"(<LoadSkin Skin="Broken.xml"/>)");
+    EXPECT_FALSE(WidgetScenceXMLparse("Part.xml", root).isWhole());
+    loadScene(R"(<ScenceXml File="Part.xml"/>)");
+    EXPECT_FALSE(WidgetScenceXMLparse("TestScene.xml", root).isWhole());
+    EXPECT_TRUE(WidgetScenceXMLparse("Good.xml", root).isWhole());
+}
+
 TEST_F(SkinFileTest, WidgetsKeepTheirScriptsWhenTheSkinsAreCleared) {
     loadSkin(R"(
         <WidgetNode Name="A">

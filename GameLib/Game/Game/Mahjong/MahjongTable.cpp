@@ -2,9 +2,11 @@
 
 #include "GameLib/Game/Game/UserInfo.h"
 #include "GameLib/Game/Script/PopScence.h"
+#include "GameLib/Game/Script/ScriptXMLparse.h"
 #include "GameLib/Game/Script/utility.h"
 #include "GameLib/Game/Widget/WidgetFun.h"
 #include "GameLib/Game/Widget/WidgetManager.h"
+#include "GameLib/Game/Widget/WidgetScenceXMLparse.h"
 
 using engine::Node;
 using engine::Point;
@@ -37,6 +39,14 @@ MahjongSeat* MahjongTable::namedSeat(int chair) const {
 
 Node* MahjongTable::widget(std::string_view name) {
     return WidgetFun::getChildWidget(this, name);
+}
+
+void MahjongTable::readLayout(const std::string& file, Node* root) {
+    if (!WidgetScenceXMLparse(file, root).isWhole()) m_wholeLayout = false;
+}
+
+void MahjongTable::readTexts(const std::string& file) {
+    if (!ScriptXMLparse(file).isWhole()) m_wholeLayout = false;
 }
 
 ButtonHandler MahjongTable::onlyForOwnWidgets(ButtonHandler handler) {

@@ -21,6 +21,9 @@ public:
 
     engine::Node* widget(std::string_view name);
 
+    /// False when a file of the table's layout or texts could not be read: the table is then not to be entered.
+    bool hasWholeLayout() const { return m_wholeLayout; }
+
     /// Handlers are bound to a name on every screen, and the tables share names; these hear only this table's widgets.
     void bindButton(std::string_view name, ButtonHandler handler);
     void bindButtonPress(std::string_view name, ButtonHandler handler);
@@ -69,6 +72,10 @@ protected:
     /// The dial turns to put the local chair's wind at the bottom.
     void upSelfPlayerInfo() override;
 
+    /// Builds a file of the table's layout under the node, or reads a file of its texts.
+    void readLayout(const std::string& file, engine::Node* root);
+    void readTexts(const std::string& file);
+
 private:
     ButtonHandler onlyForOwnWidgets(ButtonHandler handler);
     void turnDialTo(const MahjongSeat& seat);
@@ -78,4 +85,5 @@ private:
     const float m_discardHeight;
     engine::Weak<engine::Node> m_pTouchCardNode;
     engine::Point m_kTouchStartPos;
+    bool m_wholeLayout = true;
 };

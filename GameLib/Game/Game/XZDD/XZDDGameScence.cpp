@@ -2,10 +2,8 @@
 #include "GameLib/Game/Game/XZDD/XZDDGameScence.h"
 
 #include "GameLib/Game/Game/XZDD/XZDDSoundFun.h"
-#include "GameLib/Game/Script/ScriptXMLparse.h"
 #include "GameLib/Game/Script/utility.h"
 #include "GameLib/Game/Widget/WidgetFun.h"
-#include "GameLib/Game/Widget/WidgetScenceXMLparse.h"
 
 #include <algorithm>
 
@@ -23,10 +21,10 @@ XZDDGameScence::XZDDGameScence(int variant, DWORD optionMask)
 
 bool XZDDGameScence::init() {
     if (!GameBase::init()) return false;
-    const WidgetScenceXMLparse table("GameXZDD/xml/XZDDGameScence.xml", this);
-    const ScriptXMLparse texts("GameXZDD/xml/ScriptValueStr.xml");
+    readLayout("GameXZDD/xml/XZDDGameScence.xml", this);
+    readTexts("GameXZDD/xml/ScriptValueStr.xml");
     if (Node* parent = widget("GameTypeScenceNode"); VERIFY(parent))
-        const WidgetScenceXMLparse controls("GameXZDD/xml/GameScence_THJ.xml", parent);
+        readLayout("GameXZDD/xml/GameScence_THJ.xml", parent);
 
     m_talk.init();
     initPrivate();

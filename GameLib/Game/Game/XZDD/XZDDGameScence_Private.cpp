@@ -5,7 +5,6 @@
 #include "GameLib/Game/Game/XZDD/XZDDGameScence.h"
 #include "GameLib/Game/Script/utility.h"
 #include "GameLib/Game/Widget/WidgetFun.h"
-#include "GameLib/Game/Widget/WidgetScenceXMLparse.h"
 #include "GameLib/GameNet/MissionWeiXin.h"
 
 namespace {
@@ -23,7 +22,7 @@ constexpr float kLastResultSeconds = 3;
 } // namespace
 
 void XZDDGameScence::initPrivate() {
-    const WidgetScenceXMLparse panels("GameXZDD/xml/LumoGamePrivateScence.xml", this);
+    readLayout("GameXZDD/xml/LumoGamePrivateScence.xml", this);
     bindButton("Button_PrivateWeiXinFriend", this, &XZDDGameScence::XZDDButton_WeiXinFriend);
     bindButton("Button_PrivateEndWeiXinShare", this, &XZDDGameScence::XZDDButton_WeiXinImagic);
     bindButton("ButtonPlayerHeadClick", this, &MahjongTable::ButtonPlayerHeadClick);
