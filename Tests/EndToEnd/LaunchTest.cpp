@@ -101,14 +101,17 @@ TEST_F(LaunchTest, NoDisplayIsOneErrorLine) {
     EXPECT_THAT(client.logLines(), Contains(StartsWith("E/")).Times(1));
 }
 
+// A hang-up too, as when the terminal that started it closes.
 TEST_F(LaunchTest, TheClientRunsWithoutSoundUntilItIsAskedToStop) {
-    ChildProcess client("mahjong", arguments(config),
-                        {{"SDL_VIDEODRIVER", "offscreen"},
-                         {"SDL_AUDIODRIVER", "none-such"},
-                         {"DBUS_SESSION_BUS_ADDRESS", "disabled:"}});
-    ASSERT_TRUE(eventually([&] { return testing::Value(client.logLines(), Contains(HasSubstr("silently"))); }));
-    client.signal(SIGTERM);
-    EXPECT_EQ(client.finish(), 0);
+    for (const int stop : {SIGTERM, SIGINT, SIGHUP}) {
+        ChildProcess client("mahjong", arguments(config),
+                            {{"SDL_VIDEODRIVER", "offscreen"},
+                             {"SDL_AUDIODRIVER", "none-such"},
+                             {"DBUS_SESSION_BUS_ADDRESS", "disabled:"}});
+        ASSERT_TRUE(eventually([&] { return testing::Value(client.logLines(), Contains(HasSubstr("silently"))); }));
+        client.signal(stop);
+        EXPECT_EQ(client.finish(), 0) << "signal " << stop;
+    }
 }
 
 } // namespace
