@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 using testing::AllOf;
@@ -112,6 +113,20 @@ TEST_F(LaunchTest, TheClientRunsWithoutSoundUntilItIsAskedToStop) {
         client.signal(stop);
         EXPECT_EQ(client.finish(), 0) << "signal " << stop;
     }
+}
+
+TEST_F(LaunchTest, TheVoiceClipsThatAKilledRunLeftAreRemovedAtTheStart) {
+    for (const char* name : {"TableTalk2.arm", "TableTalk2.wav", "TableTalk31.wav", "keep.txt"})
+        folder.write(std::string("profile/") + name, "x");
+    ChildProcess client("mahjong-drive", arguments(config));
+    client.writeLine("frames 1");
+    EXPECT_EQ(client.readLine(), "ok");
+    EXPECT_EQ(client.finish(), 0);
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path("profile")))
+        kept.push_back(entry.path().filename());
+    EXPECT_THAT(kept, Contains("keep.txt"));
+    EXPECT_THAT(kept, testing::Not(Contains(testing::StartsWith("TableTalk"))));
 }
 
 } // namespace
