@@ -7,6 +7,7 @@
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <malloc.h>
 #include <netinet/tcp.h>
 #include <unistd.h>
 
@@ -193,13 +194,21 @@ TEST_F(SocketEngineTest, APeerThatStopsReadingLosesTheLinkOnceABoundIsPassed) {
     link();
     const std::string beat(SIZE_TCP_PAYLOAD, 'h');
     constexpr int kMostBeats = 2000; // Some thirty megabytes of echoes, several times what the kernel buffers hold.
+    const auto heapInUse = [] {
+        const auto heap = ::mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+    };
     int beats = 0;
+    const std::size_t heapBefore = heapInUse();
+    std::size_t mostHeap = heapBefore;
     while (client->isAlive() && beats < kMostBeats) {
         peer.write(peer.packet(0, 1, beat));
         ++beats;
         runFrames(1);
+        mostHeap = std::max(mostHeap, heapInUse());
     }
     EXPECT_FALSE(client->isAlive()) << "after " << beats << " heartbeats";
+    EXPECT_LT(mostHeap - heapBefore, std::size_t{1} << 20) << "bytes more on the heap at the most";
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back(), "error 0");
     EXPECT_EQ(std::ranges::count(events, std::string("tick")), std::ssize(events) - 1);
