@@ -2,6 +2,7 @@
 
 #include "Classes/LumoGame.h"
 #include "Engine/Scene/Director.h"
+#include "GameLib/Game/Game/GameBase.h"
 #include "GameLib/Game/Game/GameManagerBase.h"
 
 #include <cstdlib>
@@ -31,6 +32,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setShowsStatistics(false);
     director.setFrameInterval(kFrameInterval);
 
+    GameBase::removeLeftoverClips();
     engine::Scene* scene = LumoGame::scene();
     if (!scene) return false;
     srand48(std::time(nullptr));

@@ -1,14 +1,10 @@
 #include "StandIn/ConfigWriter.h"
 
 #include "GameLib/Platform/PFDefine/Text.h"
+#include "StandIn/PrivateFile.h"
 
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
-#include <system_error>
 
 namespace standin {
 namespace {
@@ -77,19 +73,7 @@ std::string configText(const Deployment& deployment) {
 } // namespace
 
 void writeConfig(const Deployment& deployment, const std::filesystem::path& file) {
-    const std::string text = configText(deployment);
-
-    // mkstemp() creates the draft for its owner only; the rename makes the file appear whole to whoever waits for it.
-    std::string draft = file.string() + ".XXXXXX";
-    const int descriptor = mkstemp(draft.data());
-    if (descriptor < 0) throw std::system_error(errno, std::generic_category(), "cannot write " + file.string());
-
-    const bool written = write(descriptor, text.data(), text.size()) == std::ssize(text);
-    if (close(descriptor) != 0 || !written || rename(draft.c_str(), file.c_str()) != 0) {
-        const int reason = errno;
-        unlink(draft.c_str());
-        throw std::system_error(reason, std::generic_category(), "cannot write " + file.string());
-    }
+    writePrivateFile(file, configText(deployment));
 }
 
 } // namespace standin

@@ -7,7 +7,7 @@
 
 namespace standin {
 
-/// The file appears whole, and only its owner may read it. Throws std::system_error when it cannot be written.
+/// As writePrivateFile() writes it.
 void writeConfig(const Deployment& deployment, const std::filesystem::path& file);
 
 } // namespace standin

@@ -1,6 +1,7 @@
 #include "Engine/Base/Log.h"
 #include "StandIn/ConfigWriter.h"
 #include "StandIn/Games.h"
+#include "StandIn/PrivateFile.h"
 #include "StandIn/Servers.h"
 
 #include <CLI/CLI.hpp>
@@ -54,6 +55,11 @@ int serve(int argc, char** argv) {
         ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     options.pace = standin::Seconds(pace);
+    // Beside the config, so that whoever removes the one removes the other; a run that was killed leaves its
+    // certificate there for the next run to replace.
+    options.certificateFile = configFile + ".certificate.pem";
+    standin::requireReplaceable(configFile);
+    standin::requireReplaceable(options.certificateFile);
 
     standin::Servers servers(options);
     for (const auto& server : servers.roomServers())

@@ -18,7 +18,8 @@ Deployment withFreshSecrets() {
 } // namespace
 
 Servers::Servers(const Options& options)
-    : m_options(options), m_deployment(withFreshSecrets()), m_plaza(m_loop, m_deployment.cipher, m_state) {
+    : m_options(options), m_deployment(withFreshSecrets()), m_web(m_options.certificateFile),
+      m_plaza(m_loop, m_deployment.cipher, m_state) {
     m_deployment.scriptValues = {{"address", kLoopback}, {"Port", m_plaza.port()}};
     m_web.describe(m_deployment);
 

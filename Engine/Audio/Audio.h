@@ -40,6 +40,7 @@ public:
     float musicVolume() const { return m_musicVolume; }
     void setMusicVolume(float volume);
 
+    /// Reads the file before it returns, so that it may be removed at once.
     void playEffect(const std::string& file);
     /// Decodes the file now, so that playing it later takes no time.
     void preloadEffect(const std::string& file);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <thread>
@@ -21,6 +22,31 @@ constexpr Seconds kIdleInterval{0.1F};
 
 Application* currentApplication = nullptr;
 
+/// Set by a hang-up, as when the terminal that started the program goes. SDL turns only SIGINT and SIGTERM into its
+/// quit event; this one ends the program as they do, at the next frame.
+volatile std::sig_atomic_t hungUp = 0;
+
+void onHangUp(int /*signal*/) {
+    hungUp = 1;
+}
+
+/// Holds the handler for as long as it exists.
+class HangUpHandler {
+public:
+    HangUpHandler() {
+        struct sigaction action {};
+        action.sa_handler = onHangUp;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGHUP, &action, &m_previous);
+    }
+    HangUpHandler(const HangUpHandler&) = delete;
+    HangUpHandler& operator=(const HangUpHandler&) = delete;
+    ~HangUpHandler() { sigaction(SIGHUP, &m_previous, nullptr); }
+
+private:
+    struct sigaction m_previous {};
+};
+
 void runFrames(Application& application, Clock::time_point end = Clock::time_point::max(),
                std::function<void()> afterFirstFrame = nullptr) {
     Director& director = Director::instance();
@@ -28,6 +54,7 @@ void runFrames(Application& application, Clock::time_point end = Clock::time_poi
     Clock::time_point due = previous;
     while (!director.hasEnded() && previous < end) {
         dispatchWindowEvents(application);
+        if (hungUp) director.end();
 
         const Clock::time_point now = Clock::now();
         director.advance(Seconds(now - std::exchange(previous, now)).count());
@@ -61,6 +88,7 @@ bool Application::launch() {
 }
 
 int Application::run() {
+    const HangUpHandler hangUps;
     if (!launch()) {
         close();
         return EXIT_FAILURE;

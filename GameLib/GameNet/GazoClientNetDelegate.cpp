@@ -1,7 +1,7 @@
 #include "GameLib/GameNet/GazoClientNetDelegate.h"
 
+#include "Engine/Base/Log.h"
 #include "Engine/Base/Scheduler.h"
-#include "GameLib/Platform/PFDefine/Packet.h"
 
 #include <cerrno>
 
@@ -27,6 +27,7 @@ bool GazoClientNetDelegate::connect() {
     if (m_status == SocketConnected || m_status == SocketConnecting) return false;
 
     m_sendBuffer.clear();
+    m_overflowed = false;
     m_socket.setInetAddress(m_address);
     if (!m_socket.ccConnect()) {
         fail(m_status, SocketConnectFailed);
@@ -45,12 +46,21 @@ void GazoClientNetDelegate::disconnect() {
 }
 
 void GazoClientNetDelegate::send(const char* data, int size) {
-    if (size > 0 && isConnected()) m_sendBuffer.insert(m_sendBuffer.end(), data, data + size);
+    if (size <= 0 || !isConnected() || m_overflowed) return;
+    // Reported from the poll, since the sender may be in the middle of a handler that the report would run into.
+    if (m_sendBuffer.size() + static_cast<std::size_t>(size) > kMostPendingBytes) {
+        m_overflowed = true;
+        return;
+    }
+    m_sendBuffer.insert(m_sendBuffer.end(), data, data + size);
 }
 
 void GazoClientNetDelegate::runSchedule(float dt) {
     if (m_status == SocketConnecting) {
         runConnect(dt);
+    } else if (m_overflowed && isConnected()) {
+        engine::logError("closing the link to the server over %zu bytes that it has left unread", m_sendBuffer.size());
+        fail(SocketClosed, SocketClosed);
     } else if (isConnected()) {
         while (m_socket.ccIsSocketVaild(true, 0)) {
             if (!runRead()) return;

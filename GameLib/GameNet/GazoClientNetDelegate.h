@@ -4,6 +4,7 @@
 
 #include "Engine/Base/RefCounted.h"
 #include "GameLib/GameNet/GazoClientScoket.h"
+#include "GameLib/Platform/PFDefine/Packet.h"
 
 #include <vector>
 
@@ -11,6 +12,10 @@ class GazoClientNetDelegate : public engine::RefCounted {
 public:
     /// In seconds of frame time.
     static constexpr float kConnectTimeLimit = 5.0F;
+    /// What may wait here, behind what the system's own buffer already holds: four of the largest packets, enough for
+    /// a burst on a slow link. A peer that leaves more unread has stopped reading, and keeping all that it will not
+    /// take would cost memory without end while the player's moves go nowhere.
+    static constexpr std::size_t kMostPendingBytes = 4 * SIZE_TCP_PACKET;
 
     GazoClientNetDelegate();
     ~GazoClientNetDelegate() override;
@@ -22,7 +27,8 @@ public:
     /// Ends a connection. A connect under way goes on.
     void disconnect();
     bool isConnected() const { return m_status == SocketConnected; }
-    /// Queues the bytes for the next poll. They are dropped while there is no connection.
+    /// Queues the bytes for the next poll. They are dropped while there is no connection. Bytes that would pass the
+    /// bound are dropped too, and the next poll reports the connection as lost, as a failed send.
     void send(const char* data, int size);
 
 protected:
@@ -43,6 +49,7 @@ private:
 
     float m_connectTime = 0;
     std::vector<char> m_sendBuffer;
+    bool m_overflowed = false; ///< Since the last connect.
     std::vector<char> m_receiveBuffer;
     GazoClientInetAddress m_address;
     GazoClientScoket m_socket;

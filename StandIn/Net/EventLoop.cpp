@@ -22,7 +22,7 @@ EventLoop::EventLoop() : m_impl(std::make_unique<Impl>()) {}
 EventLoop::~EventLoop() = default;
 
 void EventLoop::runUntilSignal() {
-    asio::signal_set signals(context(), SIGINT, SIGTERM);
+    asio::signal_set signals(context(), SIGINT, SIGTERM, SIGHUP);
     signals.async_wait([this](std::error_code /*error*/, int /*signal*/) { context().stop(); });
     context().run();
 }

@@ -22,7 +22,7 @@ public:
     EventLoop();
     ~EventLoop();
 
-    /// Serves until the process is interrupted or told to terminate.
+    /// Serves until the process is interrupted, told to terminate or hung up on.
     void runUntilSignal();
     /// Does what is ready now, without waiting.
     void poll();

@@ -1,7 +1,10 @@
 #include "StandIn/Web/Certificate.h"
 
+#include "StandIn/PrivateFile.h"
+
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -23,7 +26,7 @@ void addAlternativeName(X509* certificate, const std::string& name) {
 
 } // namespace
 
-Certificate::Certificate(const std::string& ipAddress)
+Certificate::Certificate(const std::string& ipAddress, const std::filesystem::path& file)
     : m_key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free), m_certificate(X509_new(), X509_free) {
     require(m_key && m_certificate);
     X509_NAME* name = X509_get_subject_name(x509());
@@ -37,19 +40,36 @@ Certificate::Certificate(const std::string& ipAddress)
     require(X509_set_pubkey(x509(), key()));
     addAlternativeName(x509(), "IP:" + ipAddress);
     require(X509_sign(x509(), key(), EVP_sha256()) > 0);
-    writeFile();
+    if (file.empty()) {
+        writeTemporaryFile();
+    } else {
+        writePrivateFile(file, pemText());
+        m_file = std::filesystem::absolute(file);
+    }
 }
 
 Certificate::~Certificate() {
     std::remove(m_file.c_str());
 }
 
-void Certificate::writeFile() {
+std::string Certificate::pemText() const {
+    const std::unique_ptr<BIO, int (*)(BIO*)> output(BIO_new(BIO_s_mem()), BIO_free);
+    require(output && PEM_write_bio_X509(output.get(), x509()));
+    char* text = nullptr;
+    const long size = BIO_get_mem_data(output.get(), &text);
+    return {text, static_cast<std::size_t>(size)};
+}
+
+void Certificate::writeTemporaryFile() {
     m_file = std::filesystem::absolute(std::filesystem::temp_directory_path() / "mahjong-certificate-XXXXXX");
     const int descriptor = mkstemp(m_file.data());
     require(descriptor >= 0);
-    const std::unique_ptr<BIO, int (*)(BIO*)> output(BIO_new_fd(descriptor, BIO_CLOSE), BIO_free);
-    require(output && PEM_write_bio_X509(output.get(), x509()));
+    const std::string text = pemText();
+    const bool written = write(descriptor, text.data(), text.size()) == std::ssize(text);
+    if (close(descriptor) != 0 || !written) {
+        std::remove(m_file.c_str());
+        require(false);
+    }
 }
 
 } // namespace standin

@@ -26,12 +26,15 @@ WebRequest translate(const httplib::Request& from) {
 } // namespace
 
 struct HttpsServer::Listener {
-    Certificate certificate{kLoopback};
+    explicit Listener(const std::filesystem::path& certificateFile) : certificate(kLoopback, certificateFile) {}
+
+    Certificate certificate;
     httplib::SSLServer server{certificate.x509(), certificate.key()};
     std::future<bool> serving;
 };
 
-HttpsServer::HttpsServer(Handler handler) : m_listener(std::make_unique<Listener>()) {
+HttpsServer::HttpsServer(Handler handler, const std::filesystem::path& certificateFile)
+    : m_listener(std::make_unique<Listener>(certificateFile)) {
     const auto serve = [handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
         const WebReply reply = handler(translate(request));
         response.status = reply.status;

@@ -1,6 +1,7 @@
 // An HTTPS server on a free loopback port, with a certificate of its own. It serves from construction to destruction.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -36,8 +37,9 @@ public:
     /// Runs on the server's threads, for several requests at once.
     using Handler = std::function<WebReply(const WebRequest&)>;
 
-    /// Throws std::runtime_error when it cannot listen.
-    explicit HttpsServer(Handler handler);
+    /// Writes its certificate to the file, or to a temporary one when none is named. Throws std::runtime_error when it
+    /// cannot listen.
+    explicit HttpsServer(Handler handler, const std::filesystem::path& certificateFile = {});
     ~HttpsServer();
 
     /// address:port

@@ -15,7 +15,8 @@ bool isNumber(const std::string& text) {
 
 } // namespace
 
-WebServices::WebServices() : m_server(std::bind_front(&WebServices::route, this)) {}
+WebServices::WebServices(const std::filesystem::path& certificateFile)
+    : m_server(std::bind_front(&WebServices::route, this), certificateFile) {}
 
 void WebServices::describe(Deployment& deployment) const {
     deployment.caFile = m_server.certificateFile();

@@ -8,7 +8,8 @@ namespace standin {
 
 class WebServices {
 public:
-    WebServices();
+    /// The certificate of the services goes to the file, or to a temporary one when none is named.
+    explicit WebServices(const std::filesystem::path& certificateFile = {});
 
     const WebCredentials& credentials() const { return m_credentials; }
 

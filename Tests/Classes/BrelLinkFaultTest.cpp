@@ -15,6 +15,7 @@ enum class Fault {
     RefusedRecord,    ///< A game status of a size that no game status has.
     Silence,          ///< The server stops answering, and the link stays open.
     UnansweredLogon,  ///< After a cut, the first logons go unanswered.
+    UnreadEchoes,     ///< The server stops reading, and its heartbeats keep coming.
 };
 
 constexpr int kFailuresPerRoom = 5;
@@ -24,6 +25,8 @@ constexpr float kSecondsToComeBackFromALogon = 20;
 /// The first unanswered logon is given up with the game, three seconds after the cut; the second one must time out.
 constexpr int kUnansweredLogons = 2;
 constexpr float kLongestSilence = 15;
+/// Some sixteen megabytes of echoes, several times what the kernel buffers hold.
+constexpr int kMostUnreadEchoes = 1000;
 
 const char* const kClosingLine = "closing the link to the server over";
 
@@ -54,6 +57,18 @@ protected:
             ASSERT_TRUE(client.runUntil([] { return !IServerItem::get()->IsService(); }, kLongestSilence + 1))
                 << "the client did not give up on the silent link";
             break;
+        case Fault::UnreadEchoes: {
+            relay.stopReadingClients();
+            const std::string echoed(SIZE_TCP_PAYLOAD, 'h');
+            const standin::Payload beat(echoed.data(), echoed.size());
+            int beats = 0;
+            while (IServerItem::get()->IsService() && beats++ < kMostUnreadEchoes) {
+                relay.insertMessage(MDM_KN_COMMAND, SUB_KN_HEARTBEAT, beat);
+                client.run("frames 1");
+            }
+            ASSERT_FALSE(IServerItem::get()->IsService()) << "the client kept the link to a server that reads nothing";
+            break;
+        }
         case Fault::UnansweredLogon:
             relay.ignoreConnections(kUnansweredLogons);
             relay.cut();
@@ -111,7 +126,8 @@ TEST_F(BrelRoomRequests, ACreateThatTheRoomNeverAnswersEndsWithABannerAndMayBeMa
 }
 
 std::string nameOf(const testing::TestParamInfo<BrelLinkFaults::ParamType>& info) {
-    constexpr const char* kNames[] = {"SpoiledCheckCode", "RefusedRecord", "Silence", "UnansweredLogon"};
+    constexpr const char* kNames[] = {"SpoiledCheckCode", "RefusedRecord", "Silence", "UnansweredLogon",
+                                      "UnreadEchoes"};
     return std::string(kNames[static_cast<int>(std::get<0>(info.param))]) + "_" +
            std::to_string(std::get<1>(info.param));
 }
@@ -119,7 +135,7 @@ std::string nameOf(const testing::TestParamInfo<BrelLinkFaults::ParamType>& info
 // Four rooms of five failures for each fault: twenty points of a room.
 INSTANTIATE_TEST_SUITE_P(Seeds, BrelLinkFaults,
                          testing::Combine(testing::Values(Fault::SpoiledCheckCode, Fault::RefusedRecord, Fault::Silence,
-                                                          Fault::UnansweredLogon),
+                                                          Fault::UnansweredLogon, Fault::UnreadEchoes),
                                           testing::Range<std::uint32_t>(1, 5)),
                          nameOf);
 

@@ -284,14 +284,31 @@ TEST_F(LaunchTest, NoDisplayIsOneErrorLine) {
     EXPECT_THAT(client.logLines(), Contains(StartsWith("E/")).Times(1));
 }
 
+// A hang-up too, as when the terminal that started it closes.
 TEST_F(LaunchTest, TheClientRunsWithoutSoundUntilItIsAskedToStop) {
-    ChildProcess client("mahjong", arguments(config),
-                        {{"SDL_VIDEODRIVER", "offscreen"},
-                         {"SDL_AUDIODRIVER", "none-such"},
-                         {"DBUS_SESSION_BUS_ADDRESS", "disabled:"}});
-    ASSERT_TRUE(eventually([&] { return testing::Value(client.logLines(), Contains(HasSubstr("silently"))); }));
-    client.signal(SIGTERM);
+    for (const int stop : {SIGTERM, SIGINT, SIGHUP}) {
+        ChildProcess client("mahjong", arguments(config),
+                            {{"SDL_VIDEODRIVER", "offscreen"},
+                             {"SDL_AUDIODRIVER", "none-such"},
+                             {"DBUS_SESSION_BUS_ADDRESS", "disabled:"}});
+        ASSERT_TRUE(eventually([&] { return testing::Value(client.logLines(), Contains(HasSubstr("silently"))); }));
+        client.signal(stop);
+        EXPECT_EQ(client.finish(), 0) << "signal " << stop;
+    }
+}
+
+TEST_F(LaunchTest, TheVoiceClipsThatAKilledRunLeftAreRemovedAtTheStart) {
+    for (const char* name : {"TableTalk2.arm", "TableTalk2.wav", "TableTalk31.wav", "keep.txt"})
+        folder.write(std::string("profile/") + name, "x");
+    ChildProcess client("mahjong-drive", arguments(config));
+    client.writeLine("frames 1");
+    EXPECT_EQ(client.readLine(), "ok");
     EXPECT_EQ(client.finish(), 0);
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path("profile")))
+        kept.push_back(entry.path().filename());
+    EXPECT_THAT(kept, Contains("keep.txt"));
+    EXPECT_THAT(kept, testing::Not(Contains(testing::StartsWith("TableTalk"))));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -77,11 +78,12 @@ TEST_F(AudioTest, MusicAndEffectsMixAtTheirOwnVolumesAndPauseApart) {
     audio.playEffect("effect.wav");
     EXPECT_TRUE(comesToPlay(4000 + 250));
 
-    // As for a voice clip: all else is held while one new effect plays.
+    // As for a voice clip: all else is held while one new effect plays, and its file goes as it starts.
     audio.pauseMusic();
     audio.playEffect("effect.wav");
     audio.pauseEffects();
     audio.playEffect(writable.write("clip.wav", wave(-400)));
+    ASSERT_TRUE(std::filesystem::remove(writable.path("clip.wav")));
     EXPECT_TRUE(comesToPlay(-100));
 
     audio.setMusicVolume(7);

@@ -46,11 +46,35 @@ Footprint footprint() {
             .heapBytes = heap.uordblks + heap.hblkhd};
 }
 
+/// Bytes a hand, by the least squares, from the hand at `from` (counted from 0) to the last.
+double growthPerHand(const std::vector<Footprint>& after, std::size_t from) {
+    const auto count = static_cast<double>(after.size() - from);
+    double hands = 0;
+    double bytes = 0;
+    for (std::size_t hand = from; hand < after.size(); ++hand) {
+        hands += static_cast<double>(hand);
+        bytes += static_cast<double>(after[hand].heapBytes);
+    }
+    const double meanHand = hands / count;
+    const double meanBytes = bytes / count;
+    double covariance = 0;
+    double variance = 0;
+    for (std::size_t hand = from; hand < after.size(); ++hand) {
+        const double dx = static_cast<double>(hand) - meanHand;
+        covariance += dx * (static_cast<double>(after[hand].heapBytes) - meanBytes);
+        variance += dx * dx;
+    }
+    return covariance / variance;
+}
+
 class LongPlay : public ClientTest {
 protected:
-    static constexpr int kHands = 200;
+    static constexpr int kHands = 1000;
     static constexpr int kSettled = 20; ///< By then every screen and picture has been used once.
     static constexpr int kEightHands = 1;
+    /// Measured at 2.2 kB a hand over a thousand hands, about 1.4 kB of it the stand-in's records of the rooms, which
+    /// it keeps as a server does. Before the client let go of the players that it had met, it was 6.5 kB.
+    static constexpr double kMostBytesPerHand = 3000;
 
     standin::BrelDealer& dealer() { return dynamic_cast<standin::BrelDealer&>(myRoom().dealer()); }
 
@@ -84,7 +108,7 @@ private:
     static constexpr int kMostFramesOfAHand = 60 * 60 * 10;
 };
 
-TEST_F(LongPlay, TwoHundredHandsLeaveNothingBehind) {
+TEST_F(LongPlay, AThousandHandsLeaveNothingBehind) {
     client.signIn();
     me().roomCards = kHands;
     client.createRoom(kEightHands);
@@ -102,7 +126,8 @@ TEST_F(LongPlay, TwoHundredHandsLeaveNothingBehind) {
 
     const Footprint& settled = after.at(kSettled - 1);
     const Footprint& last = after.back();
-    std::cout << "After hand " << kSettled << ": " << settled << "\nAfter hand " << kHands << ": " << last << '\n';
+    for (const int hand : {1, kSettled, 100, kHands})
+        std::cout << "After hand " << hand << ": " << after.at(hand - 1) << '\n';
     Footprint most;
     for (auto hand = after.begin() + kSettled - 1; hand != after.end(); ++hand) {
         most = {std::max(most.nodes, hand->nodes), std::max(most.timers, hand->timers),
@@ -124,6 +149,9 @@ TEST_F(LongPlay, TwoHundredHandsLeaveNothingBehind) {
     if (settled.heapBytes == 0) GTEST_SKIP() << "the allocator does not tell how much memory is in use";
     EXPECT_NEAR(static_cast<double>(last.heapBytes), static_cast<double>(settled.heapBytes),
                 0.05 * static_cast<double>(settled.heapBytes));
+    const double growth = growthPerHand(after, kSettled - 1);
+    std::cout << "Growth from hand " << kSettled << " on: " << growth << " bytes a hand\n";
+    EXPECT_LT(growth, kMostBytesPerHand);
 }
 
 } // namespace

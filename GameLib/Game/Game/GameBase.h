@@ -91,6 +91,9 @@ public:
     static void sendTalkString(int chair, std::string_view text);
     static void sendTalkDefine(int chair, std::string_view text);
     static void sendTalkBiaoQing(int chair, std::string_view name);
+    /// A received voice clip is kept only while it is played. Removes the files of clips that a run which was killed
+    /// while playing one has left behind.
+    static void removeLeftoverClips();
 
     bool RevTalk(const void* data, int size) override;
     bool RevTalk_File(const CMD_GR_C_TableTalk* talk);

@@ -8,6 +8,7 @@
 #include "GameLib/Kernel/kernel/server/IServerItem.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -17,6 +18,18 @@ constexpr DWORD kLongestVoiceSeconds = 10;
 constexpr float kPhraseSeconds = 5;
 
 int gReceivedClips = 0;
+constexpr std::string_view kClipStem = "TableTalk";
+
+/// Whether a file of the writable directory is a stored clip or its playable copy.
+bool isClipFile(std::string_view name) {
+    if (!name.starts_with(kClipStem)) return false;
+    name.remove_prefix(kClipStem.size());
+    const std::size_t dot = name.find('.');
+    const std::string_view number = name.substr(0, dot);
+    return dot != std::string_view::npos && !number.empty() &&
+           std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; }) &&
+           (name.substr(dot) == ".arm" || name.substr(dot) == ".wav");
+}
 
 void sendTalk(BYTE type, int chair, std::string_view text, std::string_view voice = {}) {
     CMD_GR_C_TableTalk talk{};
@@ -30,12 +43,14 @@ void sendTalk(BYTE type, int chair, std::string_view text, std::string_view voic
     }
 }
 
-/// Stores the clip and returns the path of its playable copy.
+/// Stores the clip and returns the path of its playable copy, which the caller removes once it has been played.
 std::string storeClip(const CMD_GR_C_TableTalk& talk) {
     const std::string stem =
-        utility::toString(engine::Files::instance().writableDirectory(), "TableTalk", ++gReceivedClips);
+        utility::toString(engine::Files::instance().writableDirectory(), kClipStem, ++gReceivedClips);
     utility::saveFile(talk.cbVoice, stem + ".arm", talk.dwVoiceSize);
     ArmFun::ArmToWav(stem + ".arm", stem + ".wav");
+    std::error_code ignored;
+    std::filesystem::remove(stem + ".arm", ignored);
     return stem + ".wav";
 }
 
@@ -60,6 +75,17 @@ void GameBase::sendTalkDefine(int chair, std::string_view text) {
 
 void GameBase::sendTalkBiaoQing(int chair, std::string_view name) {
     sendTalk(TALK_EMOTICON, chair, name);
+}
+
+void GameBase::removeLeftoverClips() {
+    const std::string& directory = engine::Files::instance().writableDirectory();
+    if (directory.empty()) return;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(directory, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code ignored;
+        if (isClipFile(entry->path().filename().string())) std::filesystem::remove(entry->path(), ignored);
+    }
 }
 
 bool GameBase::RevTalk(const void* data, int size) {
@@ -87,7 +113,10 @@ bool GameBase::RevTalk_File(const CMD_GR_C_TableTalk* talk) {
     sound->ResumeBackMusic(seconds);
     sound->PaseEffectMusic();
     sound->ResumeEffectMusic(seconds);
+    // The sound is read before playing starts.
     sound->playEffectDirect(wav);
+    std::error_code ignored;
+    std::filesystem::remove(wav, ignored);
     showTalk(talk);
     return true;
 }

@@ -49,5 +49,5 @@ public:
 private:
     const tagUserInfo& info() const;
 
-    IClientUserItem* m_userItem;
+    engine::Strong<IClientUserItem> m_userItem;
 };

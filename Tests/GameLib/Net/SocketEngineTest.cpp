@@ -7,6 +7,7 @@
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <malloc.h>
 #include <netinet/tcp.h>
 #include <unistd.h>
 
@@ -53,6 +54,13 @@ public:
     }
     void write(std::span<const BYTE> bytes) const {
         ASSERT_EQ(send(m_link, bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes));
+    }
+
+    /// The packets that what has arrived completes; none when nothing has.
+    std::vector<Packet> readWaiting() {
+        Bytes bytes(1 << 18);
+        bytes.resize(std::max<ssize_t>(recv(m_link, bytes.data(), bytes.size(), MSG_DONTWAIT), 0));
+        return m_assembler.feed(bytes, *m_cipher).packets;
     }
 
     std::vector<Packet> read(std::size_t count) {
@@ -155,22 +163,63 @@ TEST_F(SocketEngineTest, TheLargestPacketsMayArriveBackToBack) {
     EXPECT_TRUE(client->isAlive());
 }
 
+// The peer falls behind by as much as may wait to be sent, again and again.
 TEST_F(SocketEngineTest, WhatThePeerIsSlowToTakeArrivesWholeAndInOrder) {
     link();
     constexpr int kPackets = 600; // More than the kernel buffers hold.
-    for (int i = 0; i < kPackets; ++i) {
-        ASSERT_TRUE(client->send(7, i, Bytes(SIZE_TCP_PAYLOAD, static_cast<BYTE>(i)).data(), SIZE_TCP_PAYLOAD));
-    }
     EXPECT_FALSE(client->send(7, 0, Bytes(SIZE_TCP_PAYLOAD + 1).data(), SIZE_TCP_PAYLOAD + 1));
     EXPECT_TRUE(log.contains("too large"));
-    runFrames(3);
+    std::vector<Packet> packets;
+    for (int i = 0; i < kPackets; ++i) {
+        ASSERT_TRUE(client->send(7, i, Bytes(SIZE_TCP_PAYLOAD, static_cast<BYTE>(i)).data(), SIZE_TCP_PAYLOAD));
+        if (i % 4 != 3) continue;
+        ASSERT_TRUE(runUntil([&] {
+            std::ranges::move(peer.readWaiting(), std::back_inserter(packets));
+            return std::ssize(packets) == i + 1;
+        })) << "after packet "
+            << i;
+    }
 
-    const auto packets = peer.read(kPackets);
     ASSERT_EQ(std::ssize(packets), kPackets);
     for (int i = 0; i < kPackets; ++i) {
         ASSERT_EQ(packets[i].subCmd, i);
         ASSERT_TRUE(packets[i].payload == Bytes(SIZE_TCP_PAYLOAD, static_cast<BYTE>(i)));
     }
+    EXPECT_TRUE(client->isAlive());
+    EXPECT_THAT(events, IsEmpty());
+}
+
+// Its heartbeats would keep the link alive for ever, and their echoes pile up.
+TEST_F(SocketEngineTest, APeerThatStopsReadingLosesTheLinkOnceABoundIsPassed) {
+    link();
+    const std::string beat(SIZE_TCP_PAYLOAD, 'h');
+    constexpr int kMostBeats = 2000; // Some thirty megabytes of echoes, several times what the kernel buffers hold.
+    const auto heapInUse = [] {
+        const auto heap = ::mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+    };
+    int beats = 0;
+    const std::size_t heapBefore = heapInUse();
+    std::size_t mostHeap = heapBefore;
+    while (client->isAlive() && beats < kMostBeats) {
+        peer.write(peer.packet(0, 1, beat));
+        ++beats;
+        runFrames(1);
+        mostHeap = std::max(mostHeap, heapInUse());
+    }
+    EXPECT_FALSE(client->isAlive()) << "after " << beats << " heartbeats";
+    EXPECT_LT(mostHeap - heapBefore, std::size_t{1} << 20) << "bytes more on the heap at the most";
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back(), "error 0");
+    EXPECT_EQ(std::ranges::count(events, std::string("tick")), std::ssize(events) - 1);
+    EXPECT_TRUE(log.contains("left unread"));
+    log.clear();
+    EXPECT_FALSE(client->send(1, 1, nullptr, 0));
+
+    // The engine is as good as new for the next link.
+    peer.hangUp();
+    events.clear();
+    link();
 }
 
 TEST_F(SocketEngineTest, AHeartbeatIsEchoedAndNotDispatched) {

@@ -12,6 +12,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 using namespace standin;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -353,8 +355,55 @@ TEST_F(SharedRoom, CarriesTalkOfAllFourTypesBothWays) {
     EXPECT_THAT(table.talks, ElementsAre(Talk{0, TALK_VOICE, ""}, Talk{0, TALK_TEXT, std::string(126, 'a')},
                                          Talk{0, TALK_PHRASE, "快点"}, Talk{0, TALK_EMOTICON, "smile"},
                                          Talk{1, TALK_TEXT, std::string(128, 'b')}));
-    EXPECT_EQ(engine::Files::instance().read(farm.path("farm/TableTalk1.arm")), clip);
     EXPECT_THAT(audio.effects(), ElementsAre(farm.path("farm/TableTalk1.wav")));
+}
+
+// Any player at the table may send clips, as many as he likes.
+TEST_F(SharedRoom, KeepsAVoiceClipOnlyWhileItIsPlayed) {
+    const TempDirectory farm;
+    const std::string profile = farm.path("farm/");
+    ASSERT_TRUE(engine::Files::instance().setWritableDirectory(profile));
+    const auto filesInProfile = [&] { return std::distance(std::filesystem::directory_iterator(profile), {}); };
+
+    // From the friend's chair: nearly as many frames of the lowest rate as a packet holds.
+    constexpr int kFrames = 1200;
+    std::string clip = "#!AMR\n";
+    for (int frame = 0; frame < kFrames; ++frame)
+        clip += '\x04' + std::string(12, '\0');
+    const auto clipSize = static_cast<DWORD>(clip.size());
+    const std::string talk = std::string("\0\1", 2) + std::string(128, '\0') +
+                             std::string(reinterpret_cast<const char*>(&clipSize), sizeof clipSize) + clip;
+
+    // What each clip played held when it was asked for.
+    std::vector<std::size_t> played;
+    engine::Audio::instance().setObserver([&](const engine::Audio::Request& request) {
+        if (request.kind == engine::Audio::Request::Kind::Effect)
+            played.push_back(engine::Files::instance().read(request.file).value_or("").size());
+    });
+    constexpr std::size_t kClips = 200;
+    std::ptrdiff_t mostFiles = 0;
+    for (std::size_t sent = 1; sent <= kClips; ++sent) {
+        guest.send(MDM_GF_FRAME, SUB_GF_TABLE_TALK, {talk.data(), talk.size()});
+        ASSERT_TRUE(runUntil([&] {
+            mostFiles = std::max(mostFiles, filesInProfile());
+            return played.size() == sent;
+        }));
+    }
+    engine::Audio::instance().setObserver({});
+
+    EXPECT_EQ(played, std::vector<std::size_t>(kClips, 44 + kFrames * 320)) << "a whole WAV file for each clip";
+    EXPECT_EQ(std::ranges::count(table.talks, PlainTable::Talk{1, TALK_VOICE, ""}), std::ssize(played));
+    EXPECT_EQ(filesInProfile(), 0);
+    EXPECT_LE(mostFiles, 2);
+
+    // A run that was killed while it played a clip leaves its files, which the next one removes.
+    for (const char* name : {"TableTalk7.arm", "TableTalk7.wav", "TableTalk.wav", "TableTalk8.arm.keep", "notes.txt"})
+        farm.write(joinedText("farm/", name), "x");
+    GameBase::removeLeftoverClips();
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(profile))
+        kept.push_back(entry.path().filename());
+    EXPECT_THAT(kept, testing::UnorderedElementsAre("TableTalk.wav", "TableTalk8.arm.keep", "notes.txt"));
 }
 
 TEST_F(SharedRoom, OutlastsARefusedDismissalAndEndsOnAnAgreedOne) {

@@ -1,5 +1,6 @@
 #include "GameLib/Game/Game/GamePlayer.h"
 #include "GameLib/Kernel/kernel/server/CParameterGlobal.h"
+#include "GameLib/Kernel/kernel/user/CClientUserItem.h"
 #include "GameLib/Kernel/kernel/user/CPlazaUserManager.h"
 #include "GameLib/Kernel/kernel/user/CUserRight.h"
 
@@ -7,9 +8,9 @@
 
 namespace {
 
-TEST(RoomUser, IsRefreshedInPlaceAndOutlivesItsRemoval) {
+TEST(RoomUser, IsRefreshedInPlaceAndOutlivesItsRemovalWhileHeld) {
     CPlazaUserManager users;
-    IClientUserItem* const user = users.ActiveUserItem({.dwUserID = 7, .szNickName = "old"}, {});
+    const engine::Strong<IClientUserItem> user = users.ActiveUserItem({.dwUserID = 7, .szNickName = "old"}, {});
     user->SetUserCompanion(kCompanionFriend);
     EXPECT_EQ(users.ActiveUserItem({.dwUserID = 7, .szNickName = "new", .cbMemberOrder = 2, .cbMasterOrder = 1}, {}),
               user);
@@ -24,13 +25,36 @@ TEST(RoomUser, IsRefreshedInPlaceAndOutlivesItsRemoval) {
     EXPECT_STREQ(user->GetNickName(), "new");
 }
 
+// A room announces every stranger it seats; a client that plays on for hours must not keep them all.
+TEST(RoomUser, IsLetGoOfOnceRemovedAndNoLongerHeld) {
+    CPlazaUserManager users;
+    const auto left = [&](DWORD userId) {
+        const engine::Weak<IClientUserItem> user = users.ActiveUserItem({.dwUserID = userId}, {});
+        users.DeleteUserItem(users.SearchUserByUserID(userId));
+        engine::drainReleasePool();
+        return user;
+    };
+    EXPECT_EQ(left(7).get(), nullptr);
+
+    GamePlayer seat;
+    seat.setUserItem(users.ActiveUserItem({.dwUserID = 8, .szNickName = "held"}, {}));
+    const engine::Weak<IClientUserItem> held = seat.getUserItem();
+    users.DeleteUserItem(held.get());
+    engine::drainReleasePool();
+    ASSERT_NE(held.get(), nullptr);
+    EXPECT_EQ(seat.GetUserID(), 0U) << "a removed user reads as zeros";
+
+    seat.setUserItem(nullptr);
+    EXPECT_EQ(held.get(), nullptr);
+}
+
 TEST(RoomUser, StarsRoundHalfUpAndAnEmptySeatHasNone) {
+    CClientUserItem user; // Outlives the seat, which holds it.
     GamePlayer seat;
     EXPECT_EQ(seat.GetUserStarValue(), 0U);
     EXPECT_EQ(seat.GetChairID(), 0);
     EXPECT_EQ(seat.GetNickName(), "");
 
-    CClientUserItem user;
     seat.setUserItem(&user);
     const std::array<DWORD, 3> cases[] = {{5, 2, 3}, {4, 3, 1}, {9, 0, 0}, {0xFFFFFFFF, 1, 0xFFFFFFFF}};
     for (const auto& [total, count, stars] : cases) {

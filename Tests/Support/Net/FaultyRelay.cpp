@@ -89,6 +89,7 @@ public:
 
     void spoilNextMessage() { m_spoilsNext = true; }
     void stall() { m_stalled = true; }
+    void stopReadingClient() { m_deaf = true; }
     void insert(const Packet& packet) { write(m_client, m_client.encipher(packet)); }
 
     void close() {
@@ -103,7 +104,7 @@ private:
                                     [self = shared_from_this(), &from](std::error_code error, std::size_t count) {
                                         if (error) return self->close();
                                         self->pass(from, std::span(from.inbox).first(count));
-                                        self->read(from);
+                                        if (!(self->m_deaf && &from == &self->m_client)) self->read(from);
                                     });
     }
 
@@ -156,6 +157,7 @@ private:
     std::shared_ptr<Faults> m_faults;
     bool m_ignored = false;
     bool m_stalled = false;
+    bool m_deaf = false; ///< To the client.
     bool m_spoilsNext = false;
     bool m_closesOnceWritten = false;
     std::vector<BYTE> m_held; ///< The spoiled message, until the next one goes with it.
@@ -238,6 +240,11 @@ void FaultyRelay::insertMessage(WORD main, WORD sub, const standin::Payload& pay
 void FaultyRelay::stall() {
     for (const auto& link : m_acceptor->links())
         link->stall();
+}
+
+void FaultyRelay::stopReadingClients() {
+    for (const auto& link : m_acceptor->links())
+        link->stopReadingClient();
 }
 
 void FaultyRelay::cut() {

@@ -37,6 +37,9 @@ public:
     void insertMessage(WORD main, WORD sub, const standin::Payload& payload);
     /// From now on passes nothing on, either way, and keeps the connections open.
     void stall();
+    /// From now on takes nothing more from the clients, and still passes the server's messages on, as a server would
+    /// that no longer reads.
+    void stopReadingClients();
     /// Closes the connections, as a failing network would.
     void cut();
 

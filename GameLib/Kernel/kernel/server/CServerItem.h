@@ -175,7 +175,7 @@ private:
     WORD m_searchStart = INVALID_TABLE;
 
     CPlazaUserManager m_users;
-    IClientUserItem* m_me = nullptr;
+    engine::Strong<IClientUserItem> m_me;
     CTableViewFrame m_tables;
 
     enServiceStatus m_status = enServiceStatus::Idle;

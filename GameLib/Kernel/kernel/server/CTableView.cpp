@@ -7,10 +7,13 @@
 
 WORD CTableView::GetNullChairCount(WORD& chair, DWORD userId) const {
     const auto users = std::span(m_users).first(m_chairCount);
-    auto found = std::ranges::find(users, nullptr);
-    if (found == users.end()) found = std::ranges::find(users, userId, &IClientUserItem::GetUserID);
+    const auto item = &engine::Strong<IClientUserItem>::get;
+    auto found = std::ranges::find(users, nullptr, item);
+    if (found == users.end()) {
+        found = std::ranges::find(users, userId, [](const IClientUserItem* user) { return user->GetUserID(); });
+    }
     chair = found == users.end() ? INVALID_CHAIR : static_cast<WORD>(found - users.begin());
-    return static_cast<WORD>(std::ranges::count(users, nullptr));
+    return static_cast<WORD>(std::ranges::count(users, nullptr, item));
 }
 
 void CTableView::InitTableView(WORD table, WORD chairs, ITableViewFrame* frame) {

@@ -1,11 +1,11 @@
 // The room client's model of one table: who sits on which chair.
 #pragma once
 
+#include "GameLib/Kernel/kernel/user/IClientUserItem.h"
 #include "GameLib/Platform/PFDefine/msg/CMD_GameRoom.h"
 
 #include <array>
 
-class IClientUserItem;
 class ITableViewFrame;
 
 class ITableView {
@@ -43,6 +43,6 @@ private:
     bool m_focused = false;
     WORD m_tableId = INVALID_TABLE;
     WORD m_chairCount = 0;
-    std::array<IClientUserItem*, MAX_CHAIR> m_users{};
+    std::array<engine::Strong<IClientUserItem>, MAX_CHAIR> m_users{};
     ITableViewFrame* m_frame = nullptr;
 };

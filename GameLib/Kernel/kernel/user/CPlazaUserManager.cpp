@@ -6,9 +6,11 @@
 namespace {
 
 template <class Value, class Getter>
-IClientUserItem* findUser(const std::vector<IClientUserItem*>& users, const Value& value, Getter getter) {
-    const auto found = std::ranges::find(users, value, getter);
-    return found == users.end() ? nullptr : *found;
+IClientUserItem* findUser(const std::vector<engine::Strong<IClientUserItem>>& users, const Value& value,
+                          Getter getter) {
+    const auto found =
+        std::ranges::find(users, value, [getter](const IClientUserItem* item) { return (item->*getter)(); });
+    return found == users.end() ? nullptr : found->get();
 }
 
 } // namespace
@@ -22,7 +24,11 @@ void CPlazaUserManager::ResetUserItem() {
 }
 
 bool CPlazaUserManager::DeleteUserItem(IClientUserItem* item) {
-    if (std::erase(m_active, item) == 0) return false;
+    const auto found = std::ranges::find(m_active, item, &engine::Strong<IClientUserItem>::get);
+    if (found == m_active.end()) return false;
+    // Kept for the rest of this call, which reports and clears it.
+    const engine::Strong<IClientUserItem> leaving = *found;
+    m_active.erase(found);
     if (m_sink) m_sink->OnUserItemDelete(item);
     item->SetUserCompanion(0);
     *item->GetUserInfo() = {};
@@ -31,10 +37,7 @@ bool CPlazaUserManager::DeleteUserItem(IClientUserItem* item) {
 
 IClientUserItem* CPlazaUserManager::ActiveUserItem(const tagUserInfo& info, const tagCustomFaceInfo& face) {
     IClientUserItem* item = SearchUserByUserID(info.dwUserID);
-    if (!item) {
-        item = m_items.emplace_back(std::make_unique<CClientUserItem>()).get();
-        m_active.push_back(item);
-    }
+    if (!item) item = m_active.emplace_back(engine::make<CClientUserItem>());
     item->SetUserNoteInfo("");
     item->SetUserCompanion(0);
     *item->GetUserInfo() = info;
@@ -78,7 +81,7 @@ void CPlazaUserManager::UpdateUserCustomFace(IClientUserItem* item, DWORD custom
 }
 
 IClientUserItem* CPlazaUserManager::EnumUserItem(WORD index) const {
-    return index < m_active.size() ? m_active[index] : nullptr;
+    return index < m_active.size() ? m_active[index].get() : nullptr;
 }
 
 IClientUserItem* CPlazaUserManager::SearchUserByUserID(DWORD userId) const {

@@ -3,7 +3,6 @@
 
 #include "GameLib/Kernel/kernel/user/CClientUserItem.h"
 
-#include <memory>
 #include <vector>
 
 /// The updates carry the values from before the change.
@@ -20,7 +19,8 @@ protected:
     ~IUserManagerSink() = default;
 };
 
-/// An item lives as long as the manager and is never given to another user, so a game may hold on to one.
+/// An item is never given to another user. The manager lets go of it when the user goes; whoever holds one with a
+/// counted reference may still read it then.
 class CPlazaUserManager {
 public:
     void SetUserManagerSink(IUserManagerSink* sink) { m_sink = sink; }
@@ -45,7 +45,6 @@ public:
     DWORD GetActiveUserCount() const { return static_cast<DWORD>(m_active.size()); }
 
 private:
-    std::vector<std::unique_ptr<CClientUserItem>> m_items; ///< The active ones and the removed ones.
-    std::vector<IClientUserItem*> m_active;
+    std::vector<engine::Strong<IClientUserItem>> m_active;
     IUserManagerSink* m_sink = nullptr;
 };

@@ -1,6 +1,7 @@
 // A user of the game room, as the room client and the games see one.
 #pragma once
 
+#include "Engine/Base/RefCounted.h"
 #include "GameLib/Platform/PFDefine/msg/CMD_GameRoom.h"
 
 #include <array>
@@ -59,10 +60,9 @@ struct tagUserAttrib {
     BYTE cbCompanion = 0;
 };
 
-class IClientUserItem {
+/// Counted, since a game and the room's tables may hold a user past the room's removal of it.
+class IClientUserItem : public engine::RefCounted {
 public:
-    virtual ~IClientUserItem() = default;
-
     /// How high the user ranks in a list: masters, then friends, then members.
     virtual int GetImportOrder() const = 0;
     virtual tagUserInfo* GetUserInfo() = 0;
