@@ -6,6 +6,8 @@
 #include "GameLib/Game/Widget/WidgetFun.h"
 #include "GameLib/Game/Widget/WidgetManager.h"
 
+#include <algorithm>
+
 using engine::Node;
 using engine::Point;
 
@@ -20,8 +22,8 @@ bool isInside(const Node* node, const Node* ancestor) {
 
 } // namespace
 
-MahjongTable::MahjongTable(DWORD variant, DWORD options, float discardHeight)
-    : GameBase(variant, options), m_discardHeight(discardHeight) {}
+MahjongTable::MahjongTable(DWORD variant, DWORD options, float discardHeight, std::vector<int> playMovesOn)
+    : GameBase(variant, options), m_discardHeight(discardHeight), m_playMovesOn(std::move(playMovesOn)) {}
 
 MahjongSeat* MahjongTable::seatOfChair(int chair) const {
     if (!mahjong::isChair(chair)) return nullptr;
@@ -62,6 +64,15 @@ GamePlayer* MahjongTable::CreatePlayer(IClientUserItem* item) {
     return seat;
 }
 
+void MahjongTable::DeletePlayer(GamePlayer* player) {
+    if (player == &seatView(0)) forgetSentDiscard();
+}
+
+bool MahjongTable::OnEventGameMessage(int sub, const void* data, int size) {
+    if (std::ranges::find(m_playMovesOn, sub) != m_playMovesOn.end()) forgetSentDiscard();
+    return GameBase::OnEventGameMessage(sub, data, size);
+}
+
 void MahjongTable::ButtonPlayerHeadClick(RefCounted*, WidgetUserInfo* info) {
     const int userId = WidgetFun::getUserInfoInt(info, "UserID");
     const GamePlayer* player = getBasePlayerByUserID(static_cast<DWORD>(userId));
@@ -71,6 +82,7 @@ void MahjongTable::ButtonPlayerHeadClick(RefCounted*, WidgetUserInfo* info) {
 }
 
 bool MahjongTable::pickCard(Point location) {
+    if (m_discardSent) return false;
     MahjongSeat& local = seatView(0);
     Node* card = local.getTouchCardNode(location);
     m_pTouchCardNode = card;

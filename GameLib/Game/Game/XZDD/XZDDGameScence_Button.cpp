@@ -138,7 +138,8 @@ void XZDDGameScence::sendOperation(BYTE code, BYTE card) {
 }
 
 void XZDDGameScence::sendDiscard(BYTE card) {
-    if (m_nGameState == XZDD_STATE_PLAYING) SendSocketData(XZDD_SUB_C_OUT_CARD, XZDD_CMD_C_OutCard{card});
+    if (m_nGameState == XZDD_STATE_PLAYING && takeDiscard())
+        SendSocketData(XZDD_SUB_C_OUT_CARD, XZDD_CMD_C_OutCard{card});
 }
 
 void XZDDGameScence::answerLater(BYTE actionMask) {
