@@ -1,6 +1,6 @@
 #include "GameLib/Kernel/network/CCallMission.h"
 
-#include "Engine/Base/Check.h"
+#include "Engine/Base/Log.h"
 #include "GameLib/Game/Script/NoticeMsg.h"
 #include "GameLib/Game/Script/utility.h"
 
@@ -54,10 +54,14 @@ void CCallMission::onEventTCPSocketError(int /*code*/) {
     if (NoticeMsg* notice = NoticeMsg::pInstance(); notice && requestFailed) notice->ShowTopMsgByScript("NetError");
 }
 
-bool CCallMission::onEventTCPSocketRead(int /*mainCmd*/, int subCmd, const void* data, int size) {
+bool CCallMission::onEventTCPSocketRead(int mainCmd, int subCmd, const void* data, int size) {
     logEvent("onEventTCPSocketRead");
     const auto found = std::ranges::find(m_netCalls, subCmd, &NetCall::subCmd);
-    if (!VERIFY(found != m_netCalls.end(), utility::toString(m_name, " has no handler for ", subCmd))) return false;
+    if (found == m_netCalls.end()) {
+        engine::logWarning("%s: a reply of main command %d, sub %d, answers nothing that it asks; the link is closed",
+                           m_name.c_str(), mainCmd, subCmd);
+        return false;
+    }
     found->handler(data, size);
     return true;
 }

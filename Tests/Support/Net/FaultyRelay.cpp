@@ -33,6 +33,8 @@ struct Faults {
     standin::Seconds toServer{};
     std::optional<Request> cutsAfter;
     bool hasCutAfterRequest = false;
+    std::optional<Request> insertsAfter;
+    Packet inserted;
     std::vector<FaultyRelay::Passed> traffic;
 };
 
@@ -135,7 +137,13 @@ private:
                 m_held.clear();
                 m_faults->hasSpoiled = true;
             }
-            if (toServer && cutsAfter(packet)) {
+            if (toServer && matches(m_faults->insertsAfter, packet)) {
+                m_faults->insertsAfter.reset();
+                hold(to, std::move(out), std::move(carried));
+                insert(m_faults->inserted);
+                continue;
+            }
+            if (toServer && matches(m_faults->cutsAfter, packet)) {
                 m_faults->cutsAfter.reset();
                 m_cutting = true;
                 hold(to, std::move(out), {});
@@ -145,8 +153,7 @@ private:
         }
     }
 
-    bool cutsAfter(const Packet& packet) const {
-        const std::optional<Request>& armed = m_faults->cutsAfter;
+    static bool matches(const std::optional<Request>& armed, const Packet& packet) {
         return armed && armed->main == packet.mainCmd && armed->sub == packet.subCmd;
     }
 
@@ -319,4 +326,10 @@ bool FaultyRelay::hasCutAfterRequest() const {
 
 std::vector<FaultyRelay::Passed> FaultyRelay::traffic() const {
     return m_acceptor->faults().traffic;
+}
+
+void FaultyRelay::insertAfterRequest(WORD main, WORD sub, WORD insertedMain, WORD insertedSub,
+                                     const standin::Payload& payload) {
+    m_acceptor->faults().insertsAfter = Request{main, sub};
+    m_acceptor->faults().inserted = {insertedMain, insertedSub, {payload.bytes.begin(), payload.bytes.end()}};
 }

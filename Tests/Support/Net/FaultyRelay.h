@@ -57,6 +57,9 @@ public:
     void cutAfterRequest(WORD main, WORD sub);
     /// Whether that request has gone on to the server.
     bool hasCutAfterRequest() const;
+    /// Once the next request of that kind from any client has gone on to the server, sends that client a message in
+    /// the server's name, ahead of the answer.
+    void insertAfterRequest(WORD main, WORD sub, WORD insertedMain, WORD insertedSub, const standin::Payload& payload);
 
     /// Every message but the heartbeats, of every link, in the order that the clients sent and received them.
     std::vector<Passed> traffic() const;
