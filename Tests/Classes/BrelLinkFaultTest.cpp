@@ -3,6 +3,7 @@
 #include "GameLib/Game/Script/utility.h"
 #include "GameLib/Kernel/kernel/server/IServerItem.h"
 #include "GameLib/Platform/PFDefine/msg/CMD_GameFrame.h"
+#include "GameLib/Platform/PFDefine/msg/CMD_Private.h"
 #include "Tests/Classes/BrelLinkTest.h"
 #include "Tests/Support/Net/FaultyRelay.h"
 
@@ -108,6 +109,19 @@ TEST_F(BrelRoomRequests, ACreateThatTheRoomNeverAnswersEndsWithABannerAndMayBeMa
     tapCreate();
     client.run("wait GameBrelMJPlane 30");
     EXPECT_NE(roomServer().roomOf(me().userId), nullptr);
+}
+
+TEST_F(BrelRoomRequests, ACreateWhoseAnswerIsLostEndsAtTheTableOfTheRoomThatWasMade) {
+    relay.cutAfterRequest(MDM_GR_PRIVATE, SUB_GR_CREATE_PRIVATE);
+    tapCreate();
+    ASSERT_TRUE(client.runUntil([&] { return relay.hasCutAfterRequest(); }, 5)) << "the create was not sent";
+    ASSERT_NE(roomServer().roomOf(me().userId), nullptr);
+    const int roomsBefore = relay.serverLinks();
+
+    client.run("wait GameBrelMJPlane 10");
+    EXPECT_EQ(relay.serverLinks(), roomsBefore + 1);
+    EXPECT_TRUE(client.runUntil([&] { return myRoom().isLinked(0); }, 5)) << "not in the room that was made";
+    EXPECT_FALSE(client.shows("TopMsg"));
 }
 
 std::string nameOf(const testing::TestParamInfo<BrelLinkFaults::ParamType>& info) {

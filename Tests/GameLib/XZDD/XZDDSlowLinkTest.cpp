@@ -1,6 +1,9 @@
-// The XZDD standing rooms over a slow link, and a player who taps faster than the server's answers come back: each
-// turn he sends one discard, and no other until the server has taken it.
+// The XZDD standing rooms over a slow or failing link. A player who taps faster than the server's answers come back
+// sends one discard each turn, and no other until the server has taken it; a join whose answer is lost ends at the
+// table all the same.
 #include "GameLib/Game/Game/XZDD/Rules/CMD_XZDD.h"
+#include "GameLib/Game/Script/utility.h"
+#include "GameLib/Platform/PFDefine/msg/CMD_Private.h"
 #include "StandIn/Games.h"
 #include "Tests/Support/Client/ClientTest.h"
 #include "Tests/Support/Client/HurriedDiscards.h"
@@ -68,5 +71,36 @@ TEST_P(XZDDSlowLink, AHurriedPlayerSendsOneDiscardATurn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StandingRooms, XZDDSlowLink, testing::Values(0, 1));
+
+class XZDDRoomRequests : public ClientTest {
+protected:
+    XZDDRoomRequests() {
+        state.moveGameServer(xzddRoomServer(servers).port(), relay.port());
+        client.signIn();
+    }
+
+    FaultyRelay relay{servers.loop(), servers.deployment().cipher, xzddRoomServer(servers).port()};
+};
+
+TEST_F(XZDDRoomRequests, AJoinWhoseAnswerIsLostEndsAtTheTableOfTheRoomJoined) {
+    relay.cutAfterRequest(MDM_GR_PRIVATE, SUB_GR_JOIN_PRIVATE);
+    client.joinRoom(xzddRoomNumber(servers, 0));
+    ASSERT_TRUE(client.runUntil([&] { return relay.hasCutAfterRequest(); }, 5)) << "the join was not sent";
+    const standin::Room& room = myRoom();
+
+    client.run("wait GameXZDDPlane 10");
+    EXPECT_TRUE(client.runUntil([&] { return room.isLinked(room.chairOf(me().userId).value()); }, 5))
+        << "not in the room that was joined";
+    EXPECT_FALSE(client.shows("TopMsg"));
+}
+
+TEST_F(XZDDRoomRequests, AJoinWhoseAnswerIsLostAndThatJoinedNothingEndsWithTheNetworkBanner) {
+    const std::string number = std::to_string(std::stoi(xzddRoomNumber(servers, 0)) + 1);
+    relay.cutAfterRequest(MDM_GR_PRIVATE, SUB_GR_JOIN_PRIVATE);
+    client.joinRoom(number);
+    ASSERT_TRUE(client.runUntil([&] { return relay.hasCutAfterRequest(); }, 5)) << "the join was not sent";
+    EXPECT_TRUE(client.comesToRead("TopMsg", utility::getScriptString("NetError")));
+    EXPECT_FALSE(client.shows("GameXZDDPlane"));
+}
 
 } // namespace
