@@ -13,9 +13,8 @@ namespace {
 constexpr float kDiscardHeight = 210;
 
 /// After each of these, the server has dealt with the local player's discard, if one was on its way.
-const std::vector<int> kPlayMovesOn = {SUB_S_GAME_START,       SUB_S_OUT_CARD,       SUB_S_SEND_CARD,
-                                       SUB_S_SEND_CARD_CSGANG, SUB_S_OPERATE_NOTIFY, SUB_S_OPERATE_RESULT,
-                                       SUB_S_GAME_END,         SUB_S_CHI_HU};
+constexpr int kPlayMovesOn[] = {SUB_S_GAME_START,     SUB_S_OUT_CARD,       SUB_S_SEND_CARD, SUB_S_SEND_CARD_CSGANG,
+                                SUB_S_OPERATE_NOTIFY, SUB_S_OPERATE_RESULT, SUB_S_GAME_END,  SUB_S_CHI_HU};
 
 constexpr TalkPanel::Names kTalkNames{"BrelMJGameTalkListItem", "BrelMJButton_BiaoQing", "GameBrelMJ/Talk/EE",
                                       BrelMJSoundFun::getDefineSound};

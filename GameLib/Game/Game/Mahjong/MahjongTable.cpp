@@ -22,8 +22,9 @@ bool isInside(const Node* node, const Node* ancestor) {
 
 } // namespace
 
-MahjongTable::MahjongTable(DWORD variant, DWORD options, float discardHeight, std::vector<int> playMovesOn)
-    : GameBase(variant, options), m_discardHeight(discardHeight), m_playMovesOn(std::move(playMovesOn)) {}
+MahjongTable::MahjongTable(DWORD variant, DWORD options, float discardHeight, std::span<const int> playMovesOn)
+    : GameBase(variant, options), m_discardHeight(discardHeight),
+      m_playMovesOn(playMovesOn.begin(), playMovesOn.end()) {}
 
 MahjongSeat* MahjongTable::seatOfChair(int chair) const {
     if (!mahjong::isChair(chair)) return nullptr;

@@ -6,6 +6,7 @@
 #include "GameLib/Game/Game/Mahjong/TableWidgets.h"
 #include "GameLib/Game/Widget/ButtonHandler.h"
 
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -51,7 +52,7 @@ public:
 protected:
     /// A card that is let go above `discardHeight` is discarded. After a message of one of the sub commands that
     /// `playMovesOn`, the server has dealt with the local player's discard, if there was one.
-    MahjongTable(DWORD variant, DWORD options, float discardHeight, std::vector<int> playMovesOn);
+    MahjongTable(DWORD variant, DWORD options, float discardHeight, std::span<const int> playMovesOn);
 
     /// True once a turn, when the local player's discard may go: the server would refuse a second one or, when it
     /// crossed the next deal on a slow link, take it as the discard of the next turn. Until the play moves on, or the

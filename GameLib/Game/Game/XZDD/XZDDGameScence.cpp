@@ -12,9 +12,9 @@
 namespace {
 
 /// After each of these, the server has dealt with the local player's discard, if one was on its way.
-const std::vector<int> kPlayMovesOn = {XZDD_SUB_S_GAME_START,     XZDD_SUB_S_OUT_CARD,       XZDD_SUB_S_SEND_CARD,
-                                       XZDD_SUB_S_OPERATE_NOTIFY, XZDD_SUB_S_OPERATE_RESULT, XZDD_SUB_S_GAME_END,
-                                       XZDD_SUB_S_CHI_HU,         XZDD_SUB_S_XUAN_QUE};
+constexpr int kPlayMovesOn[] = {XZDD_SUB_S_GAME_START,     XZDD_SUB_S_OUT_CARD,       XZDD_SUB_S_SEND_CARD,
+                                XZDD_SUB_S_OPERATE_NOTIFY, XZDD_SUB_S_OPERATE_RESULT, XZDD_SUB_S_GAME_END,
+                                XZDD_SUB_S_CHI_HU,         XZDD_SUB_S_XUAN_QUE};
 
 constexpr TalkPanel::Names kTalkNames{"LumoMJGameTalkListItem", "LumoMJButton_BiaoQing", "GameXZDD/Talk/EE",
                                       XZDDSoundFun::getDefineSound};
