@@ -124,6 +124,22 @@ TEST_F(BrelRoomRequests, ACreateWhoseAnswerIsLostEndsAtTheTableOfTheRoomThatWasM
     EXPECT_FALSE(client.shows("TopMsg"));
 }
 
+// The room link's own way back finds the room gone, and leaves the table for home.
+TEST_F(BrelRoomRequests, ADismissalWhoseAnswerIsLostEndsAtHomeAsTheRoomIsGone) {
+    client.createRoom();
+    relay.cutAfterRequest(MDM_GR_PRIVATE, SUB_GR_PRIVATE_DISMISS);
+    client.run("wait Button_DismissPrivate");
+    client.run("tap Button_DismissPrivate");
+    client.run("wait Button_PopAccess");
+    client.run("tap Button_PopAccess");
+    ASSERT_TRUE(client.runUntil([&] { return relay.hasCutAfterRequest(); }, 5)) << "the dismissal was not sent";
+    EXPECT_EQ(roomServer().roomOf(me().userId), nullptr);
+
+    client.run("wait Button_Show_Create_Private 10");
+    EXPECT_FALSE(client.shows("GameBrelMJPlane"));
+    EXPECT_FALSE(client.shows("TopMsg"));
+}
+
 std::string nameOf(const testing::TestParamInfo<BrelLinkFaults::ParamType>& info) {
     constexpr const char* kNames[] = {"SpoiledCheckCode", "RefusedRecord", "Silence", "UnansweredLogon"};
     return std::string(kNames[static_cast<int>(std::get<0>(info.param))]) + "_" +
