@@ -24,7 +24,8 @@ Destination& destination() {
 }
 
 void writeToStandardError(LogLevel level, std::string_view tag, std::string_view line) {
-    std::string text = level == LogLevel::Debug ? "D/" : level == LogLevel::Info ? "I/" : "E/";
+    constexpr std::string_view kPrefixes[] = {"D/", "I/", "W/", "E/"};
+    std::string text(kPrefixes[static_cast<std::size_t>(level)]);
     text.append(tag).append(": ").append(line).push_back('\n');
     std::fwrite(text.data(), 1, text.size(), stderr);
 }
@@ -56,6 +57,13 @@ void logInfo(const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
     logFormatted(LogLevel::Info, format, arguments);
+    va_end(arguments);
+}
+
+void logWarning(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    logFormatted(LogLevel::Warning, format, arguments);
     va_end(arguments);
 }
 

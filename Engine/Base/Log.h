@@ -6,7 +6,7 @@
 
 namespace engine {
 
-enum class LogLevel { Debug, Info, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 using LogSink = std::function<void(LogLevel level, std::string_view tag, std::string_view line)>;
 
@@ -17,6 +17,9 @@ LogSink setLogSink(LogSink sink);
 void logLine(LogLevel level, std::string_view tag, std::string_view line);
 
 [[gnu::format(printf, 1, 2)]] void logInfo(const char* format, ...);
+
+/// For what a peer should not have done, and the program has dealt with: a message that it did not expect.
+[[gnu::format(printf, 1, 2)]] void logWarning(const char* format, ...);
 
 /// For what a healthy run never meets, such as a file that is missing or damaged.
 [[gnu::format(printf, 1, 2)]] void logError(const char* format, ...);

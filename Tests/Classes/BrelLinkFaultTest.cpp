@@ -3,6 +3,7 @@
 #include "GameLib/Game/Script/utility.h"
 #include "GameLib/Kernel/kernel/server/IServerItem.h"
 #include "GameLib/Platform/PFDefine/msg/CMD_GameFrame.h"
+#include "GameLib/Platform/PFDefine/msg/CMD_Private.h"
 #include "Tests/Classes/BrelLinkTest.h"
 #include "Tests/Support/Net/FaultyRelay.h"
 
@@ -123,6 +124,35 @@ TEST_F(BrelRoomRequests, ACreateThatTheRoomNeverAnswersEndsWithABannerAndMayBeMa
     tapCreate();
     client.run("wait GameBrelMJPlane 30");
     EXPECT_NE(roomServer().roomOf(me().userId), nullptr);
+}
+
+TEST_F(BrelRoomRequests, ACreateWhoseAnswerIsLostEndsAtTheTableOfTheRoomThatWasMade) {
+    relay.cutAfterRequest(MDM_GR_PRIVATE, SUB_GR_CREATE_PRIVATE);
+    tapCreate();
+    ASSERT_TRUE(client.runUntil([&] { return relay.hasCutAfterRequest(); }, 5)) << "the create was not sent";
+    ASSERT_NE(roomServer().roomOf(me().userId), nullptr);
+    const int roomsBefore = relay.serverLinks();
+
+    client.run("wait GameBrelMJPlane 10");
+    EXPECT_EQ(relay.serverLinks(), roomsBefore + 1);
+    EXPECT_TRUE(client.runUntil([&] { return myRoom().isLinked(0); }, 5)) << "not in the room that was made";
+    EXPECT_FALSE(client.shows("TopMsg"));
+}
+
+// The room link's own way back finds the room gone, and leaves the table for home.
+TEST_F(BrelRoomRequests, ADismissalWhoseAnswerIsLostEndsAtHomeAsTheRoomIsGone) {
+    client.createRoom();
+    relay.cutAfterRequest(MDM_GR_PRIVATE, SUB_GR_PRIVATE_DISMISS);
+    client.run("wait Button_DismissPrivate");
+    client.run("tap Button_DismissPrivate");
+    client.run("wait Button_PopAccess");
+    client.run("tap Button_PopAccess");
+    ASSERT_TRUE(client.runUntil([&] { return relay.hasCutAfterRequest(); }, 5)) << "the dismissal was not sent";
+    EXPECT_EQ(roomServer().roomOf(me().userId), nullptr);
+
+    client.run("wait Button_Show_Create_Private 10");
+    EXPECT_FALSE(client.shows("GameBrelMJPlane"));
+    EXPECT_FALSE(client.shows("TopMsg"));
 }
 
 std::string nameOf(const testing::TestParamInfo<BrelLinkFaults::ParamType>& info) {

@@ -9,9 +9,11 @@
 #include "GameLib/Game/Script/utility.h"
 #include "GameLib/Kernel/network/CSocketMission.h"
 #include "GameLib/Platform/PFDefine/msg/CMD_PlazaLogon.h"
+#include "GameLib/Platform/PFDefine/msg/CMD_PlazaService.h"
 #include "StandIn/Brel/BrelDealer.h"
 #include "Tests/Support/Client/ClientTest.h"
 #include "Tests/Support/Net/FakeTable.h"
+#include "Tests/Support/Net/FaultyRelay.h"
 #include "Tests/Support/Net/RoomGuest.h"
 #include "Tests/Support/Net/ScriptedServer.h"
 #include "Tests/Support/TempDirectory.h"
@@ -495,6 +497,42 @@ TEST_F(Agents, AnAppointedAgentMayTransferButNotAppoint) {
     EXPECT_FALSE(client.shows("Button_DaiLi"));
     EXPECT_TRUE(client.shows("Button_SellItem"));
     EXPECT_TRUE(client.shows("Button_SellItemRecord"));
+}
+
+/// The plaza's links go through a relay that may lose their answers.
+class AgentsOverAFaultyLink : public Lobby {
+protected:
+    AgentsOverAFaultyLink() {
+        Deployment::current().scriptValues["Port"] = int{relay.port()};
+        client.signIn();
+    }
+
+    FaultyRelay relay{servers.loop(), servers.deployment().cipher, servers.plaza().port()};
+};
+
+TEST_F(AgentsOverAFaultyLink, ATransferWhoseAnswerIsLostEndsWithTheBalanceThatThePlazaHolds) {
+    const standin::Account& target = addPerson("李四");
+    ASSERT_TRUE(client.comesToRead("HomeGold", "100"));
+    client.run("tap Button_SellItem");
+    typeDigits("StepIDPlane_Button_JoinNum", std::to_string(target.userId));
+    client.run("tap StepIDPlane_Button_Next");
+    typeDigits("StepSocrePlane_Button_JoinNum", "5");
+    client.run("tap StepSocrePlane_Button_Next");
+    client.run("wait StepSurePlane_Button_Sure");
+
+    relay.cutAfterRequest(MDM_GP_SERVICE, SUB_GP_SELL_ITEM);
+    client.run("tap StepSurePlane_Button_Sure");
+    ASSERT_TRUE(client.runUntil([&] { return relay.hasCutAfterRequest(); }, 5)) << "the transfer was not sent";
+    EXPECT_EQ(target.roomCards, 105);
+    // Not a failure to try again, as if nothing had happened, but what the plaza holds now.
+    ASSERT_TRUE(client.runUntil([&] { return client.shows("TopMsg"); }, 5)) << "the player is told nothing";
+    EXPECT_EQ(client.text("TopMsg"), utility::getScriptReplaceValue("SellItemAnswerLost", 95));
+    EXPECT_TRUE(client.comesToRead("HomeGold", "95"));
+    const auto asksToTryAgain = [&] {
+        return client.shows("TopMsg") && client.text("TopMsg") == scriptText("NetError");
+    };
+    EXPECT_FALSE(client.runUntil(asksToTryAgain, CSocketMission::kReplyTimeLimit));
+    EXPECT_FALSE(client.shows("SellItemPlane"));
 }
 
 TEST_F(Lobby, APlayerWhoIsNoAgentIsOfferedNoAgentsButtons) {

@@ -12,6 +12,7 @@ LogCapture::LogCapture() {
         const std::scoped_lock lock(m_mutex);
         m_lines.emplace_back(line);
         if (level == engine::LogLevel::Error) m_errors.emplace_back(line);
+        if (level == engine::LogLevel::Warning) m_warnings.emplace_back(line);
         if (tag == engine::kAssertionTag) ++m_failedChecks;
     });
 }
@@ -33,6 +34,11 @@ std::vector<std::string> LogCapture::errors() const {
     return m_errors;
 }
 
+std::vector<std::string> LogCapture::warnings() const {
+    const std::scoped_lock lock(m_mutex);
+    return m_warnings;
+}
+
 int LogCapture::failedChecks() const {
     const std::scoped_lock lock(m_mutex);
     return m_failedChecks;
@@ -48,6 +54,7 @@ void LogCapture::clear() {
     const std::scoped_lock lock(m_mutex);
     m_lines.clear();
     m_errors.clear();
+    m_warnings.clear();
     m_failedChecks = 0;
 }
 

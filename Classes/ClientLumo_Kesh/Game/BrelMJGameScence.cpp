@@ -10,13 +10,17 @@ namespace {
 
 constexpr float kDiscardHeight = 210;
 
+/// After each of these, the server has dealt with the local player's discard, if one was on its way.
+constexpr int kPlayMovesOn[] = {SUB_S_GAME_START,     SUB_S_OUT_CARD,       SUB_S_SEND_CARD, SUB_S_SEND_CARD_CSGANG,
+                                SUB_S_OPERATE_NOTIFY, SUB_S_OPERATE_RESULT, SUB_S_GAME_END,  SUB_S_CHI_HU};
+
 constexpr TalkPanel::Names kTalkNames{"BrelMJGameTalkListItem", "BrelMJButton_BiaoQing", "GameBrelMJ/Talk/EE",
                                       BrelMJSoundFun::getDefineSound};
 
 } // namespace
 
 BrelMJGameScence::BrelMJGameScence(DWORD variant, DWORD options, std::nullptr_t)
-    : MahjongTable(variant, options, kDiscardHeight), m_talk(*this, kTalkNames) {}
+    : MahjongTable(variant, options, kDiscardHeight, kPlayMovesOn), m_talk(*this, kTalkNames) {}
 
 BrelMJGameScence::BrelMJGameScence(int variant, DWORD options)
     : BrelMJGameScence(static_cast<DWORD>(variant), options, nullptr) {
@@ -135,6 +139,7 @@ bool BrelMJGameScence::IsInGame() {
 
 void BrelMJGameScence::defaultState() {
     dropHeldCard();
+    forgetSentDiscard();
     for (const auto& seat : m_seats) {
         seat->defaultState();
         seat->EndGame();
@@ -159,8 +164,12 @@ bool BrelMJGameScence::ccTouchBegan(engine::Point location) {
 }
 
 void BrelMJGameScence::SendOutCard(Node* card) {
-    if (!card || m_gameState != BrelMJ_STATE_PLAYING) return;
-    SendSocketData(SUB_C_OUT_CARD, CMD_C_OutCard{local().getTouchCardVlaue(card)});
+    if (card) sendDiscard(local().getTouchCardVlaue(card));
+}
+
+void BrelMJGameScence::sendDiscard(BYTE card) {
+    if (m_gameState != BrelMJ_STATE_PLAYING || !takeDiscard()) return;
+    SendSocketData(SUB_C_OUT_CARD, CMD_C_OutCard{card});
     remmoveAutoAction();
 }
 

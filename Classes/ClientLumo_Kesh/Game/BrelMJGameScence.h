@@ -123,6 +123,8 @@ private:
 
     // Turns and offers
 
+    /// The one discard of the local player's turn.
+    void sendDiscard(BYTE card);
     void remmoveAutoAction();
     void removeWaringSound();
     void AutoCard();

@@ -82,7 +82,7 @@ void BrelMJGameScence::removeWaringSound() {
 void BrelMJGameScence::AutoCard() {
     if (!HaveOptionRule(BrelMJ_OPTION_AUTO_DISCARD) || m_currentChair != local().GetChairID()) return;
     if (WidgetFun::isWidgetVisble(this, "SelfActionNode")) return;
-    SendSocketData(SUB_C_OUT_CARD, CMD_C_OutCard{local().getNewInCard()});
+    sendDiscard(local().getNewInCard());
 }
 
 void BrelMJGameScence::HuPaiAutoAction() {

@@ -30,6 +30,7 @@ void BrelMJGameScence::initNet() {
 }
 
 bool BrelMJGameScence::OnEventSceneMessage(BYTE status, bool /*lookon*/, const void* data, int size) {
+    forgetSentDiscard();
     const auto length = static_cast<std::size_t>(size);
     if (status == GS_MJ_FREE) {
         if (readExact<CMD_S_StatusFree>(data, length)) upSelfFreeReadState();

@@ -11,6 +11,8 @@
 #include "GameLib/Game/Widget/WidgetScenceXMLparse.h"
 #include "GameLib/GameNet/ImagicDownManager.h"
 
+#include <utility>
+
 namespace {
 
 // Spreader ids. Any but the first makes a user an agent.
@@ -108,6 +110,9 @@ void QuonSellItemScence::updataPlayerInfo() {
     WidgetFun::setVisible(home, "Button_SellItemRecord", isAgent());
     WidgetFun::setVisible(home, "Button_DaiLi", isChiefAgent());
     WidgetFun::setPlaceText(this, "StepSocrePlane_Balance", UserInfo::Instance()->getUserInsure());
+    if (std::exchange(m_checksLostSale, false))
+        NoticeMsg::Instance()->ShowTopMsgByScript("SellItemAnswerLost",
+                                                  std::to_string(UserInfo::Instance()->getUserInsure()));
 }
 
 // Opening the panel
@@ -251,6 +256,13 @@ void QuonSellItemScence::StepSurePlane_Button_Sure(Sender, WidgetUserInfo*) {
 
 void QuonSellItemScence::onGPSellTimeResoult(int /*code*/, const std::string& text) {
     showBanner(text);
+    UserInfo::Instance()->reqAccountInfo(0);
+    hideAll();
+}
+
+// The cards may have moved or not; what the server holds now tells, and a second sale is not invited.
+void QuonSellItemScence::onGPSellAnswerLost() {
+    m_checksLostSale = true;
     UserInfo::Instance()->reqAccountInfo(0);
     hideAll();
 }

@@ -27,6 +27,7 @@ public:
 
     void onGPSellTimeResoult(int code, const std::string& text) override;
     void onGPBackSellOderList(const CMD_GP_BackSellOderList* list) override;
+    void onGPSellAnswerLost() override;
     void onGPAccountInfo(const CMD_GP_UserAccountInfo* info) override;
     void onGPAccountInfoHttpIP(const TAG_UserIndividual* individual) override;
     void onGPIndividualSuccess(int mode, const char* text) override;
@@ -73,4 +74,6 @@ private:
     std::string m_szUserID;
     std::string m_szScore;
     SellMode m_nSellMode = SellMode::RoomCards;
+    /// A sale's answer was lost, and the balance is asked for again to tell how it went.
+    bool m_checksLostSale = false;
 };

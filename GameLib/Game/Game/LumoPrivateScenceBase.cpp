@@ -22,10 +22,13 @@ void sendPrivate(WORD sub, const T& record) {
 
 } // namespace
 
-LumoPrivateScenceBase::LumoPrivateScenceBase() : m_noticeMission(plazaAddress(), plazaPort()) {
+LumoPrivateScenceBase::LumoPrivateScenceBase()
+    : m_noticeMission(plazaAddress(), plazaPort()), m_seatLookup(plazaAddress(), plazaPort()) {
     if (VERIFY(IServerItem::get())) IServerItem::get()->SetServerPrivateSink(this);
     m_noticeMission.setMissionSink(this);
     m_noticeMission.setFailureSink(ScenceManagerBase::pInstanceBase());
+    m_seatLookup.setMissionSink(this);
+    m_seatLookup.setFailureSink(ScenceManagerBase::pInstanceBase());
     UserInfo::Instance()->addLoginSucessCB(this, &LumoPrivateScenceBase::LogonSucess);
 }
 
@@ -135,6 +138,7 @@ void LumoPrivateScenceBase::onGPPublicNoticeResult(const std::string& key, int c
 
 void LumoPrivateScenceBase::OnSocketSubPrivateInfo(const CMD_GR_Private_Info* info) {
     m_serverInfo = *info;
+    m_sentAction = m_pendingAction;
     switch (std::exchange(m_pendingAction, PendingAction::None)) {
     case PendingAction::Create: sendPrivate(SUB_GR_CREATE_PRIVATE, std::exchange(m_createRequest, {})); break;
     case PendingAction::Join:
@@ -144,8 +148,17 @@ void LumoPrivateScenceBase::OnSocketSubPrivateInfo(const CMD_GR_Private_Info* in
     }
 }
 
+void LumoPrivateScenceBase::OnSocketSubPrivateCreateSuceess(const CMD_GR_Create_Private_Sucess* /*info*/) {
+    m_sentAction = PendingAction::None;
+}
+
+void LumoPrivateScenceBase::OnSocketSubPrivateRoomInfo(const CMD_GF_Private_Room_Info* info) {
+    m_roomInfo = *info;
+    m_sentAction = PendingAction::None;
+}
+
 void LumoPrivateScenceBase::OnPrivateLinkFailure() {
-    if (std::exchange(m_pendingAction, PendingAction::None) == PendingAction::None) return;
+    if (askWhereTheUserPlays() || std::exchange(m_pendingAction, PendingAction::None) == PendingAction::None) return;
     m_createRequest = {};
     showLinkFailure();
 }
@@ -159,6 +172,19 @@ bool LumoPrivateScenceBase::refusesGame(WORD kind) {
     if (!manager->hasBrokenTable(kind)) return false;
     NoticeMsg::Instance()->ShowTopMsgByScript(GameManagerBase::kBrokenTableText);
     return true;
+}
+
+
+bool LumoPrivateScenceBase::askWhereTheUserPlays() {
+    if (std::exchange(m_sentAction, PendingAction::None) == PendingAction::None) return false;
+    m_seatLookup.PerformInGameServerID(static_cast<int>(UserInfo::Instance()->getUserID()));
+    return true;
+}
+
+void LumoPrivateScenceBase::onUserInGameServerID(const CMD_GP_InGameSeverID* reply) {
+    if (reply->dwServerID == 0) return showLinkFailure();
+    UserInfo::Instance()->setPrivateInGameServerID(static_cast<int>(reply->dwServerID));
+    UserInfo::Instance()->checkInGameServer();
 }
 
 void LumoPrivateScenceBase::showLinkFailure() {

@@ -5,6 +5,7 @@
 #include "GameLib/Game/Yub/YubSingleton.h"
 #include "GameLib/Kernel/kernel/server/IServerPrivateSink.h"
 #include "GameLib/Platform/PFKernel/CGPublicNoticMission.h"
+#include "GameLib/Platform/PFKernel/CGUserInGameServerInfo.h"
 
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ struct WidgetUserInfo;
 class LumoPrivateScenceBase : public engine::Node,
                               public IServerPrivateSink,
                               public CGPublicNoticMissionSink,
+                              public ICGUserInGameServerInfoSink,
                               public YubSingletonBase<LumoPrivateScenceBase> {
 public:
     LumoPrivateScenceBase();
@@ -44,12 +46,16 @@ public:
     void onGPPublicNoticeResult(const std::string& key, int code, const char* text) override;
 
     void OnSocketSubPrivateInfo(const CMD_GR_Private_Info* info) override;
-    void OnSocketSubPrivateCreateSuceess(const CMD_GR_Create_Private_Sucess* /*info*/) override {}
-    void OnSocketSubPrivateRoomInfo(const CMD_GF_Private_Room_Info* info) override { m_roomInfo = *info; }
+    void OnSocketSubPrivateCreateSuceess(const CMD_GR_Create_Private_Sucess* /*info*/) override;
+    void OnSocketSubPrivateRoomInfo(const CMD_GF_Private_Room_Info* info) override;
     void OnSocketSubPrivateEnd(const CMD_GF_Private_End_Info* info) override;
     void OnSocketSubPrivateDismissInfo(const CMD_GF_Private_Dismiss_Info* /*info*/) override {}
-    /// Forgets the request that waited for the link, and says that it failed.
+    /// Forgets the request that waited for the link, and says that it failed. A request that was sent and lost its
+    /// answer with the link may have made or joined a room: the plaza is asked where the user plays.
     void OnPrivateLinkFailure() override;
+    void OnPrivateRequestRefused() override { m_sentAction = PendingAction::None; }
+    /// Back to the room that the lost answer would have led to, or the failure, when there is none.
+    void onUserInGameServerID(const CMD_GP_InGameSeverID* reply) override;
 
 protected:
     void forgetServerInfo() { m_serverInfo = {}; }
@@ -59,6 +65,8 @@ private:
 
     void awaitCreate(const CMD_GR_Create_Private& request);
     void joinTypedRoom();
+    /// For a request that was sent and not answered; false when there is none.
+    bool askWhereTheUserPlays();
     static void showLinkFailure();
     /// True, once the player has been told, for a game that has no table here or whose table could not be built: the
     /// server is not to seat him in a room that he would not see.
@@ -70,6 +78,8 @@ private:
     CMD_GF_Private_Room_Info m_roomInfo;
     CMD_GR_Create_Private m_createRequest{};
     PendingAction m_pendingAction = PendingAction::None;
+    PendingAction m_sentAction = PendingAction::None; ///< Until the server has answered it.
     CGPublicNoticMission m_noticeMission;
+    CGUserInGameServerInfo m_seatLookup;
     std::vector<int> m_sleepingPorts;
 };

@@ -1,6 +1,6 @@
 #include "GameLib/Kernel/network/CCallMission.h"
 
-#include "Engine/Base/Check.h"
+#include "Engine/Base/Log.h"
 #include "GameLib/Game/Script/utility.h"
 
 #include <algorithm>
@@ -53,10 +53,14 @@ void CCallMission::onEventTCPSocketError(int /*code*/) {
     if (m_failureSink && requestFailed) m_failureSink->onCallMissionFailed(m_name);
 }
 
-bool CCallMission::onEventTCPSocketRead(int /*mainCmd*/, int subCmd, const void* data, int size) {
+bool CCallMission::onEventTCPSocketRead(int mainCmd, int subCmd, const void* data, int size) {
     logEvent("onEventTCPSocketRead");
     const auto found = std::ranges::find(m_netCalls, subCmd, &NetCall::subCmd);
-    if (!VERIFY(found != m_netCalls.end(), utility::toString(m_name, " has no handler for ", subCmd))) return false;
+    if (found == m_netCalls.end()) {
+        engine::logWarning("%s: a reply of main command %d, sub %d, answers nothing that it asks; the link is closed",
+                           m_name.c_str(), mainCmd, subCmd);
+        return false;
+    }
     found->handler(data, size);
     return true;
 }

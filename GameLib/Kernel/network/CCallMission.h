@@ -66,10 +66,10 @@ public:
 protected:
     /// Queues the call and starts the mission.
     void request(std::function<void()> call);
-
-private:
+    /// One line with the mission's name.
     void logEvent(const char* event) const;
 
+private:
     std::string m_name;
     std::deque<std::unique_ptr<CallBase>> m_calls;
     std::vector<NetCall> m_netCalls;

@@ -19,6 +19,14 @@ bool logOnly(const char* handler) {
     return true;
 }
 
+/// A message that the logon has no use for ends its link, as a broken answer would.
+bool unexpected(int mainCmd, int subCmd) {
+    engine::logWarning(
+        "CGPLoginMission: a message of main command %d, sub %d, is no part of a logon; the link is closed", mainCmd,
+        subCmd);
+    return false;
+}
+
 /// The profile changes and the room logon need it again.
 void rememberPassword(std::span<const char> password) {
     setFieldText(CGlobalUserInfo::GetInstance()->GetGlobalUserData()->szPassword, fieldText(password));
@@ -87,7 +95,7 @@ bool CGPLoginMission::onEventTCPSocketRead(int mainCmd, int subCmd, const void* 
     switch (mainCmd) {
     case MDM_GP_LOGON: return onSocketMainLogon(subCmd, data, size);
     case MDM_GP_SERVER_LIST: return onSocketMainServerList(subCmd, data, size);
-    default: FAIL_CHECK("unknown main command"); return false;
+    default: return unexpected(mainCmd, subCmd);
     }
 }
 
@@ -100,7 +108,7 @@ bool CGPLoginMission::onSocketMainLogon(int subCmd, const void* data, int size) 
     case SUB_GP_MATCH_SIGNUP: return onSocketSubMacthSignupInfo(data, size);
     case SUB_GP_LOGON_EXTRA: return true;
     case SUB_GP_UPDATE_NOTIFY: return onSocketSubUpdateNotify(data, size);
-    default: FAIL_CHECK("unknown logon message"); return false;
+    default: return unexpected(MDM_GP_LOGON, subCmd);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "GameLib/Game/Script/utility.h"
 
+#include <utility>
+
 CGSellItemMission::CGSellItemMission(const std::string& address, int port)
     : CCallMission("CGPAddRankMission", address, port) {
     addNetCall(std::bind_front(&CGSellItemMission::Net_SellResult, this), SUB_GP_OPERATE_SUCCESS);
@@ -10,7 +12,10 @@ CGSellItemMission::CGSellItemMission(const std::string& address, int port)
 }
 
 void CGSellItemMission::sellItem(const CMD_GP_SellItem& sale) {
-    request([this, sale] { send(MDM_GP_SERVICE, SUB_GP_SELL_ITEM, toStream(sale)); });
+    request([this, sale] {
+        m_saleUnanswered = true;
+        send(MDM_GP_SERVICE, SUB_GP_SELL_ITEM, toStream(sale));
+    });
 }
 
 void CGSellItemMission::GetSellRecordList(int userId) {
@@ -18,13 +23,21 @@ void CGSellItemMission::GetSellRecordList(int userId) {
 }
 
 void CGSellItemMission::onEventTCPSocketError(int code) {
-    CCallMission::onEventTCPSocketError(code);
+    if (!std::exchange(m_saleUnanswered, false) || !awaitsReply()) {
+        CCallMission::onEventTCPSocketError(code);
+        clearCall();
+        return;
+    }
+    logEvent("onEventTCPSocketError");
+    stopAwaiting();
     clearCall();
+    if (m_sink) m_sink->onGPSellAnswerLost();
 }
 
 void CGSellItemMission::Net_SellResult(const void* data, int size) {
     const auto result = readOperateResult(data, size);
     if (!result) return;
+    m_saleUnanswered = false;
     if (m_sink) m_sink->onGPSellTimeResoult(result->code, utility::a_u8(result->szDescribeString));
     stop();
 }

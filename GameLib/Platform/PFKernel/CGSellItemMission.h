@@ -11,6 +11,8 @@ public:
     /// For a success and a failure alike. The text is UTF-8.
     virtual void onGPSellTimeResoult(int /*code*/, const std::string& /*text*/) {}
     virtual void onGPBackSellOderList(const CMD_GP_BackSellOderList* /*list*/) {}
+    /// A sale reached the link and its answer was lost with it: the server may have made it or not.
+    virtual void onGPSellAnswerLost() {}
 };
 
 class CGSellItemMission : public CCallMission {
@@ -23,6 +25,7 @@ public:
     void GetSellRecordList(int userId);
 
     /// Drops what has not been sent: a sale that went out with some later request would be made unasked, or twice.
+    /// A sale that was sent and not answered is no plain failure, and goes to the sink as such.
     void onEventTCPSocketError(int code) override;
 
 private:
@@ -30,4 +33,5 @@ private:
     void Net_SellRecordList(const void* data, int size);
 
     CGSellItemMissionSink* m_sink = nullptr;
+    bool m_saleUnanswered = false;
 };

@@ -6,14 +6,22 @@
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
 
+#include <chrono>
 #include <deque>
 #include <optional>
 
 namespace {
 
 using asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+
+struct Request {
+    WORD main;
+    WORD sub;
+};
 
 using MessageFault = FaultyRelay::MessageFault;
 
@@ -38,13 +46,20 @@ struct Faults {
     bool hasSpoiled = false;
     std::optional<Trigger> trigger;
     bool hasFailedAt = false;
+    standin::Seconds toClient{};
+    standin::Seconds toServer{};
+    std::optional<Request> cutsAfter;
+    bool hasCutAfterRequest = false;
+    std::optional<Request> insertsAfter;
+    Packet inserted;
+    std::vector<FaultyRelay::Passed> traffic;
 };
 
 /// One end of a link, with the cipher that this side speaks to it.
 class End {
 public:
     End(asio::io_context& context, const CipherConstants& cipher, CPacketCipher::Side side)
-        : socket(context), m_cipher(cipher, side) {}
+        : socket(context), holdTimer(context), m_cipher(cipher, side) {}
 
     /// The messages that these bytes complete. None once the stream is broken.
     std::vector<Packet> read(std::span<const BYTE> bytes) { return m_assembler.feed(bytes, m_cipher).packets; }
@@ -55,6 +70,16 @@ public:
     tcp::socket socket;
     std::array<BYTE, SIZE_TCP_BUFFER> inbox{};
     std::deque<std::vector<BYTE>> outbox; ///< The front is being written.
+    /// What a delay holds back, in order: the bytes, the time that they may go and the messages that they carry.
+    struct Held {
+        Clock::time_point due;
+        std::vector<BYTE> bytes;
+        std::vector<Packet> carried;
+    };
+    std::deque<Held> held;
+    asio::steady_timer holdTimer;
+    /// For the record of what the client saw arrive: the messages that the bytes of the outbox carry, in order.
+    std::deque<std::vector<Packet>> carried;
 
 private:
     CPacketCipher m_cipher;
@@ -90,12 +115,14 @@ public:
     void spoilNextMessage() { m_spoilsNext = true; }
     void stall() { m_stalled = true; }
     void stopReadingClient() { m_deaf = true; }
-    void insert(const Packet& packet) { write(m_client, m_client.encipher(packet)); }
+    void insert(const Packet& packet) { hold(m_client, m_client.encipher(packet), {packet}); }
 
     void close() {
         std::error_code ignored;
         m_client.socket.close(ignored);
         m_server.socket.close(ignored);
+        m_client.holdTimer.cancel();
+        m_server.holdTimer.cancel();
     }
 
 private:
@@ -109,34 +136,77 @@ private:
     }
 
     void pass(End& from, std::span<const BYTE> bytes) {
-        if (m_ignored || m_stalled) return;
-        End& to = &from == &m_client ? m_server : m_client;
+        if (m_ignored || m_stalled || m_cutting) return;
+        const bool toServer = &from == &m_client;
+        End& to = toServer ? m_server : m_client;
         for (Packet& packet : from.read(bytes)) {
             // A fault of the message before.
             if (m_stalled) return;
-            const auto fault = &to == &m_client ? m_faults->takeFault(packet) : std::nullopt;
+            if (toServer && !packet.isHeartbeat()) m_faults->traffic.push_back({true, packet});
+            const auto fault = toServer ? std::nullopt : m_faults->takeFault(packet);
             if (fault == MessageFault::OneByteLonger) packet.payload.push_back(0);
             if (fault == MessageFault::Spoiled) m_spoilsNext = true;
             if (fault == MessageFault::CutAfter) m_closesOnceWritten = true;
             if (fault == MessageFault::CutAfter || fault == MessageFault::StallAfter) m_stalled = true;
 
             std::vector<BYTE> out = to.encipher(packet);
-            if (&to == &m_client && std::exchange(m_spoilsNext, false)) {
+            if (!toServer && std::exchange(m_spoilsNext, false)) {
                 ++out[offsetof(TCP_Info, cbCheck)];
                 m_held = std::move(out);
+                m_heldPacket = packet;
                 continue;
             }
+            std::vector<Packet> carried{packet};
             if (!m_held.empty()) {
                 out.insert(out.begin(), m_held.begin(), m_held.end());
+                carried.insert(carried.begin(), std::move(m_heldPacket));
                 m_held.clear();
                 m_faults->hasSpoiled = true;
             }
-            write(to, std::move(out));
+            if (toServer && matches(m_faults->insertsAfter, packet)) {
+                m_faults->insertsAfter.reset();
+                hold(to, std::move(out), std::move(carried));
+                insert(m_faults->inserted);
+                continue;
+            }
+            if (toServer && matches(m_faults->cutsAfter, packet)) {
+                m_faults->cutsAfter.reset();
+                m_cutting = true;
+                hold(to, std::move(out), {});
+                return;
+            }
+            hold(to, std::move(out), std::move(carried));
         }
     }
 
-    void write(End& to, std::vector<BYTE> bytes) {
+    static bool matches(const std::optional<Request>& armed, const Packet& packet) {
+        return armed && armed->main == packet.mainCmd && armed->sub == packet.subCmd;
+    }
+
+    /// Writes the bytes once the delay of their way has passed, after those that are held already.
+    void hold(End& to, std::vector<BYTE> bytes, std::vector<Packet> carried) {
+        const standin::Seconds delay = &to == &m_client ? m_faults->toClient : m_faults->toServer;
+        if (delay <= standin::Seconds{} && to.held.empty()) return write(to, std::move(bytes), std::move(carried));
+        const auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(delay);
+        to.held.push_back({due, std::move(bytes), std::move(carried)});
+        if (to.held.size() == 1) releaseHeld(to);
+    }
+
+    void releaseHeld(End& to) {
+        while (!to.held.empty() && to.held.front().due <= Clock::now()) {
+            write(to, std::move(to.held.front().bytes), std::move(to.held.front().carried));
+            to.held.pop_front();
+        }
+        if (to.held.empty()) return;
+        to.holdTimer.expires_at(to.held.front().due);
+        to.holdTimer.async_wait([self = shared_from_this(), &to](std::error_code error) {
+            if (!error) self->releaseHeld(to);
+        });
+    }
+
+    void write(End& to, std::vector<BYTE> bytes, std::vector<Packet> carried) {
         to.outbox.push_back(std::move(bytes));
+        to.carried.push_back(std::move(carried));
         if (to.outbox.size() == 1) writeFront(to);
     }
 
@@ -144,12 +214,25 @@ private:
         asio::async_write(to.socket, asio::buffer(to.outbox.front()),
                           [self = shared_from_this(), &to](std::error_code error, std::size_t /*count*/) {
                               if (error) return self->close();
-                              to.outbox.pop_front();
-                              if (!to.outbox.empty())
-                                  self->writeFront(to);
-                              else if (&to == &self->m_client && self->m_closesOnceWritten)
-                                  self->close();
+                              self->written(to);
                           });
+    }
+
+    void written(End& to) {
+        if (&to == &m_client) {
+            for (Packet& packet : to.carried.front()) {
+                if (!packet.isHeartbeat()) m_faults->traffic.push_back({false, std::move(packet)});
+            }
+        }
+        to.outbox.pop_front();
+        to.carried.pop_front();
+        if (!to.outbox.empty()) return writeFront(to);
+        if (!to.held.empty()) return;
+        if (&to == &m_client && m_closesOnceWritten) return close();
+        if (&to == &m_server && m_cutting) {
+            m_faults->hasCutAfterRequest = true;
+            close();
+        }
     }
 
     End m_client;
@@ -159,8 +242,10 @@ private:
     bool m_stalled = false;
     bool m_deaf = false; ///< To the client.
     bool m_spoilsNext = false;
-    bool m_closesOnceWritten = false;
-    std::vector<BYTE> m_held; ///< The spoiled message, until the next one goes with it.
+    bool m_closesOnceWritten = false; ///< The message after which the link is cut is on its way to the client.
+    bool m_cutting = false;           ///< The request after which the link is cut is on its way to the server.
+    std::vector<BYTE> m_held;         ///< The spoiled message, until the next one goes with it.
+    Packet m_heldPacket;
 };
 
 } // namespace
@@ -267,4 +352,28 @@ void FaultyRelay::failAt(WORD main, WORD sub, MessageFault fault) {
 
 bool FaultyRelay::hasFailedAt() const {
     return m_acceptor->faults().hasFailedAt;
+}
+
+void FaultyRelay::delay(standin::Seconds toClient, standin::Seconds toServer) {
+    m_acceptor->faults().toClient = toClient;
+    m_acceptor->faults().toServer = toServer;
+}
+
+void FaultyRelay::cutAfterRequest(WORD main, WORD sub) {
+    m_acceptor->faults().cutsAfter = Request{main, sub};
+    m_acceptor->faults().hasCutAfterRequest = false;
+}
+
+bool FaultyRelay::hasCutAfterRequest() const {
+    return m_acceptor->faults().hasCutAfterRequest;
+}
+
+std::vector<FaultyRelay::Passed> FaultyRelay::traffic() const {
+    return m_acceptor->faults().traffic;
+}
+
+void FaultyRelay::insertAfterRequest(WORD main, WORD sub, WORD insertedMain, WORD insertedSub,
+                                     const standin::Payload& payload) {
+    m_acceptor->faults().insertsAfter = Request{main, sub};
+    m_acceptor->faults().inserted = {insertedMain, insertedSub, {payload.bytes.begin(), payload.bytes.end()}};
 }

@@ -9,13 +9,21 @@
 #pragma once
 
 #include "GameLib/Platform/Deployment.h"
+#include "GameLib/Platform/PFDefine/Packet.h"
 #include "StandIn/Net/EventLoop.h"
 #include "StandIn/Net/Payload.h"
 
 #include <memory>
+#include <vector>
 
 class FaultyRelay {
 public:
+    /// A message as the client saw it pass: its own as it left, the server's as it arrived.
+    struct Passed {
+        bool fromClient = false;
+        Packet packet;
+    };
+
     /// Listens at once, on a free port; the loop serves it.
     FaultyRelay(standin::EventLoop& loop, const CipherConstants& cipher, WORD serverPort);
     FaultyRelay(const FaultyRelay&) = delete;
@@ -42,6 +50,22 @@ public:
     void stopReadingClients();
     /// Closes the connections, as a failing network would.
     void cut();
+
+    // Faults of the links that are open now and of those to come
+
+    /// Holds each message for so long before it passes on, one way or both, and keeps their order: a slow network.
+    void delay(standin::Seconds toClient, standin::Seconds toServer);
+    /// The next request of that kind from any client reaches the server, and the link is closed right after it, so
+    /// that its answer is lost.
+    void cutAfterRequest(WORD main, WORD sub);
+    /// Whether that request has gone on to the server.
+    bool hasCutAfterRequest() const;
+    /// Once the next request of that kind from any client has gone on to the server, sends that client a message in
+    /// the server's name, ahead of the answer.
+    void insertAfterRequest(WORD main, WORD sub, WORD insertedMain, WORD insertedSub, const standin::Payload& payload);
+
+    /// Every message but the heartbeats, of every link, in the order that the clients sent and received them.
+    std::vector<Passed> traffic() const;
 
     // Faults of the connections to come
 

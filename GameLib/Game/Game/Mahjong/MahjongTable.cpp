@@ -8,6 +8,8 @@
 #include "GameLib/Game/Widget/WidgetManager.h"
 #include "GameLib/Game/Widget/WidgetScenceXMLparse.h"
 
+#include <algorithm>
+
 using engine::Node;
 using engine::Point;
 
@@ -22,8 +24,9 @@ bool isInside(const Node* node, const Node* ancestor) {
 
 } // namespace
 
-MahjongTable::MahjongTable(DWORD variant, DWORD options, float discardHeight)
-    : GameBase(variant, options), m_discardHeight(discardHeight) {}
+MahjongTable::MahjongTable(DWORD variant, DWORD options, float discardHeight, std::span<const int> playMovesOn)
+    : GameBase(variant, options), m_discardHeight(discardHeight),
+      m_playMovesOn(playMovesOn.begin(), playMovesOn.end()) {}
 
 MahjongSeat* MahjongTable::seatOfChair(int chair) const {
     if (!mahjong::isChair(chair)) return nullptr;
@@ -72,6 +75,15 @@ GamePlayer* MahjongTable::CreatePlayer(IClientUserItem* item) {
     return seat;
 }
 
+void MahjongTable::DeletePlayer(GamePlayer* player) {
+    if (player == &seatView(0)) forgetSentDiscard();
+}
+
+bool MahjongTable::OnEventGameMessage(int sub, const void* data, int size) {
+    if (std::ranges::find(m_playMovesOn, sub) != m_playMovesOn.end()) forgetSentDiscard();
+    return GameBase::OnEventGameMessage(sub, data, size);
+}
+
 void MahjongTable::ButtonPlayerHeadClick(RefCounted*, WidgetUserInfo* info) {
     const int userId = WidgetFun::getUserInfoInt(info, "UserID");
     const GamePlayer* player = getBasePlayerByUserID(static_cast<DWORD>(userId));
@@ -81,6 +93,7 @@ void MahjongTable::ButtonPlayerHeadClick(RefCounted*, WidgetUserInfo* info) {
 }
 
 bool MahjongTable::pickCard(Point location) {
+    if (m_discardSent) return false;
     MahjongSeat& local = seatView(0);
     Node* card = local.getTouchCardNode(location);
     m_pTouchCardNode = card;

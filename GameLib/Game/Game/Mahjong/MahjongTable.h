@@ -6,6 +6,10 @@
 #include "GameLib/Game/Game/Mahjong/TableWidgets.h"
 #include "GameLib/Game/Widget/ButtonHandler.h"
 
+#include <span>
+#include <utility>
+#include <vector>
+
 // The option bits that mean the same at both tables
 inline constexpr int OPTION_ROOM_SCORE_FROM_1000 = 2; ///< Seats show the room's score plus 1000.
 inline constexpr int OPTION_ROOM_SCORE = 4;           ///< Seats show the room's score, not the user's own.
@@ -33,7 +37,9 @@ public:
     }
 
     GamePlayer* CreatePlayer(IClientUserItem* item) override;
-    void DeletePlayer(GamePlayer* /*player*/) override {}
+    /// The seats stay; the local one leaves when the link is lost.
+    void DeletePlayer(GamePlayer* player) override;
+    bool OnEventGameMessage(int sub, const void* data, int size) override;
 
     /// Opens the card of the player whose head was tapped.
     void ButtonPlayerHeadClick(engine::RefCounted* sender, WidgetUserInfo* info);
@@ -47,8 +53,16 @@ public:
     virtual void SendOutCard(engine::Node* card) = 0;
 
 protected:
-    /// A card that is let go above `discardHeight` is discarded.
-    MahjongTable(DWORD variant, DWORD options, float discardHeight);
+    /// A card that is let go above `discardHeight` is discarded. After a message of one of the sub commands that
+    /// `playMovesOn`, the server has dealt with the local player's discard, if there was one.
+    MahjongTable(DWORD variant, DWORD options, float discardHeight, std::span<const int> playMovesOn);
+
+    /// True once a turn, when the local player's discard may go: the server would refuse a second one or, when it
+    /// crossed the next deal on a slow link, take it as the discard of the next turn. Until the play moves on, or the
+    /// link is lost, the hand takes no touch and no other discard goes.
+    bool takeDiscard() { return !std::exchange(m_discardSent, true); }
+    /// Between hands, on a restore and when the link is lost no discard is awaited any longer.
+    void forgetSentDiscard() { m_discardSent = false; }
 
     /// As seatOfChair(), for a chair that a message names: one that does not exist is reported.
     MahjongSeat* namedSeat(int chair) const;
@@ -83,6 +97,8 @@ private:
     engine::Node* heldCard() const;
 
     const float m_discardHeight;
+    const std::vector<int> m_playMovesOn;
+    bool m_discardSent = false;
     engine::Weak<engine::Node> m_pTouchCardNode;
     engine::Point m_kTouchStartPos;
     bool m_wholeLayout = true;

@@ -9,13 +9,19 @@
 
 namespace {
 
+/// After each of these, the server has dealt with the local player's discard, if one was on its way.
+constexpr int kPlayMovesOn[] = {XZDD_SUB_S_GAME_START,     XZDD_SUB_S_OUT_CARD,       XZDD_SUB_S_SEND_CARD,
+                                XZDD_SUB_S_OPERATE_NOTIFY, XZDD_SUB_S_OPERATE_RESULT, XZDD_SUB_S_GAME_END,
+                                XZDD_SUB_S_CHI_HU,         XZDD_SUB_S_XUAN_QUE};
+
 constexpr TalkPanel::Names kTalkNames{"LumoMJGameTalkListItem", "LumoMJButton_BiaoQing", "GameXZDD/Talk/EE",
                                       XZDDSoundFun::getDefineSound};
 
 } // namespace
 
 XZDDGameScence::XZDDGameScence(int variant, DWORD optionMask)
-    : MahjongTable(static_cast<DWORD>(variant), optionMask, MahjongSeat::kRaisedY), m_talk(*this, kTalkNames) {
+    : MahjongTable(static_cast<DWORD>(variant), optionMask, MahjongSeat::kRaisedY, kPlayMovesOn),
+      m_talk(*this, kTalkNames) {
     init();
 }
 
@@ -90,6 +96,7 @@ void XZDDGameScence::ExitGame() {
 
 void XZDDGameScence::defaultState() {
     dropHeldCard();
+    forgetSentDiscard();
     m_nGameState = XZDD_STATE_FREE;
     m_bAwaitsOwnMove = false;
     for (const auto& seat : m_pPlayer) {

@@ -141,7 +141,7 @@ void XZDDGameScence::sendOperation(BYTE code, BYTE card) {
 }
 
 void XZDDGameScence::sendDiscard(BYTE card) {
-    if (m_nGameState != XZDD_STATE_PLAYING) return;
+    if (m_nGameState != XZDD_STATE_PLAYING || !takeDiscard()) return;
     SendSocketData(XZDD_SUB_C_OUT_CARD, XZDD_CMD_C_OutCard{card});
     m_bAwaitsOwnMove = false;
 }

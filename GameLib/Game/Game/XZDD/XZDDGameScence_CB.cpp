@@ -18,6 +18,7 @@ bool fitsTheSeats(const XZDD_CMD_S_StatusPlay& play) {
 } // namespace
 
 bool XZDDGameScence::OnEventSceneMessage(BYTE status, bool /*lookon*/, const void* data, int size) {
+    forgetSentDiscard();
     const auto length = static_cast<std::size_t>(size);
     switch (status) {
     case XZDD_GS_FREE: OnFreeScence(data, length); break;

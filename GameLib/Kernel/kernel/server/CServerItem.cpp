@@ -154,7 +154,11 @@ bool CServerItem::onEventTCPSocketRead(int main, int sub, const void* data, int 
     case MDM_GF_FRAME: return OnSocketMainGameFrame(sub, data, size);
     case MDM_GF_GAME: return OnSocketMainGame(sub, data, size);
     case MDM_GR_SYSTEM: return sub != SUB_GR_SYSTEM_MESSAGE || OnSocketSubSystemMessage(data, size);
-    default: FAIL_CHECK(); return true;
+    default:
+        // A newer server may send what this client does not know.
+        engine::logWarning("CServerItem::onEventTCPSocketRead: dropped a message of unknown main command %d, sub %d",
+                           main, sub);
+        return true;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "GameLib/Kernel/kernel/server/CServerItem.h"
 #include "GameLib/Kernel/kernel/server/IClientKernelSink.h"
 #include "GameLib/Kernel/kernel/server/IServerItemSink.h"
+#include "GameLib/Kernel/kernel/server/IServerPrivateSink.h"
 #include "GameLib/Platform/PFDefine/PacketHelper.h"
 #include "GameLib/Platform/PFDefine/data/CGlobalUserInfo.h"
 #include "GameLib/Platform/PFKernel/CServerListData.h"
@@ -139,6 +140,7 @@ bool CServerItem::OnSocketSubRequestFailure(const void* data, int size) {
     constexpr int kHeadSize = sizeof(CMD_GR_RequestFailure);
     if (size <= kHeadSize) return false;
     showSystemText(trailingText(data, size, kHeadSize));
+    if (m_privateSink) m_privateSink->OnPrivateRequestRefused();
     return true;
 }
 

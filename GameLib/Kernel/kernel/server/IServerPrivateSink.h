@@ -15,4 +15,6 @@ public:
     virtual void OnSocketSubPrivateDismissInfo(const CMD_GF_Private_Dismiss_Info* info) = 0;
     /// The link failed, or never came up; a request that waited for it will not be sent.
     virtual void OnPrivateLinkFailure() {}
+    /// The server has refused the last request, and said why.
+    virtual void OnPrivateRequestRefused() {}
 };
