@@ -5,10 +5,13 @@
 #include "Engine/Ui/Text.h"
 #include "GameLib/Game/Widget/WidgetUserInfo.h"
 #include "Tests/Support/SceneTest.h"
+#include "Tests/Support/WidgetTree.h"
 
 #include <gmock/gmock.h>
 
 using namespace engine;
+using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 namespace {
@@ -97,6 +100,20 @@ TEST_F(DriverTest, TheTreeHoldsWhatIsVisibleInWindowPoints) {
 
     EXPECT_EQ(Driver::execute("tree Panel"), R"(ok {"name":"Panel","box":[0,0,0,0],"children":[)"
                                              R"({"name":"Note","text":"\"�","box":[160,70,80,60],"children":[]}]})");
+}
+
+/// A text drawn out of its shape says so, in its own axes however it is turned; one turned or scaled alike on both
+/// axes does not.
+TEST_F(DriverTest, TheTreeTellsAStretchedShape) {
+    Node* const wide = named(scene, "Wide", Node::create());
+    wide->setScaleX(1.25F);
+    named(wide, "Stretched", Text::create("a", "", 20))->setRotation(90);
+    Node* const even = named(scene, "Even", Node::create());
+    even->setScale(3);
+    named(even, "Turned", Text::create("a", "", 20))->setRotation(30);
+
+    EXPECT_FLOAT_EQ(WidgetTree::parse(Driver::execute("tree Stretched").substr(3)).stretch, 0.8F);
+    EXPECT_THAT(Driver::execute("tree Turned"), Not(HasSubstr("stretch")));
 }
 
 } // namespace

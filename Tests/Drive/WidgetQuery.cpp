@@ -16,11 +16,16 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <cmath>
+
 using namespace engine;
 
 namespace {
 
 using JsonWriter = rapidjson::Writer<rapidjson::StringBuffer>;
+
+/// The least stretch that the tree tells.
+constexpr double kLeastStretch = 0.001;
 
 const WidgetUserInfo* recordOf(const Node& node) {
     return dynamic_cast<const WidgetUserInfo*>(node.userObject());
@@ -78,11 +83,25 @@ void writeChildren(JsonWriter& json, const Node& node) {
     }
 }
 
+/// Whatever the turn, how much wider than high its own units are drawn on the screen; 1 when it keeps its shape.
+float stretchOf(const Node& node) {
+    const Transform toWorld = node.toWorldTransform();
+    const float height = toWorld.yAxis.length();
+    return height > 0 ? toWorld.xAxis.length() / height : 1;
+}
+
 void writeNode(JsonWriter& json, const Node& node) {
     json.StartObject();
     writeText(json, "name", nameOf(node));
-    if (const auto text = widgetText(node)) writeText(json, "text", *text);
-    if (const std::string image = imageOf(node); !image.empty()) writeText(json, "image", image);
+    const auto text = widgetText(node);
+    if (text) writeText(json, "text", *text);
+    const std::string image = imageOf(node);
+    if (!image.empty()) writeText(json, "image", image);
+    // To a thousandth, and only where it is not 1: the common case stays as short as it was.
+    if (const float stretch = stretchOf(node); (text || !image.empty()) && std::abs(stretch - 1) >= kLeastStretch) {
+        json.Key("stretch");
+        json.Double(std::round(static_cast<double>(stretch) / kLeastStretch) * kLeastStretch);
+    }
 
     const Rect box = node.worldBoundingBox();
     json.Key("box");

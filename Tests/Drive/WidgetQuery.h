@@ -18,5 +18,7 @@ bool hasUserInfo(const engine::Node& widget, std::string_view key, std::string_v
 std::optional<std::string> widgetText(const engine::Node& widget);
 
 /// One line of JSON: "name", "box" (x, y, width, height in window points), "children", and "text" and "image" where
-/// the node has them. A nameless node that shows nothing itself is left out, and its children take its place.
+/// the node has them. A nameless node that shows nothing itself is left out, and its children take its place. A node
+/// that shows a text or an image drawn wider or narrower than its own shape also has "stretch": how many times its
+/// width is scaled for each time its height is.
 std::string describeTree(const engine::Node& root);

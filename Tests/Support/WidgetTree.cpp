@@ -20,6 +20,7 @@ WidgetTree fromJson(const rapidjson::Value& node) {
                     {}};
     for (const rapidjson::Value& child : node["children"].GetArray())
         tree.children.push_back(fromJson(child));
+    if (node.HasMember("stretch")) tree.stretch = node["stretch"].GetFloat();
     return tree;
 }
 

@@ -24,4 +24,6 @@ struct WidgetTree {
     std::string image;
     engine::Rect box;
     std::vector<WidgetTree> children;
+    /// How many times its width is scaled for each time its height is: 1 where it keeps its own shape.
+    float stretch = 1;
 };

@@ -17,12 +17,16 @@ void reorder(Node& node, const std::string& value) {
     if (VERIFY(node.parent(), "changeProperty Oder")) node.setZOrder(utility::parseInt(value));
 }
 
-/// "true" or "true:mode"
-template <auto Fit>
+/// "true" or "true:mode". The correction only ever narrows a widget within the place that the stretched layout gives
+/// it, never widens it over its neighbours: on a window wider than the design only "BackWinSizeY" acts, on a taller
+/// one only "BackWinSizeX". A widget that names both keeps its shape on windows of either kind.
+template <auto Fit, auto Correction>
 void undistort(Node& node, const std::string& value) {
     const auto fields = utility::split(value, ":");
     if (fields.empty() || fields.size() > 2 || !utility::parseBool(fields[0])) return;
-    (WindowInfo::Instance()->*Fit)(&node, fields.size() == 2 ? utility::parseInt(fields[1]) : 0);
+    const WindowInfo& window = *WindowInfo::Instance();
+    if (!((window.*Correction)() < 1)) return;
+    (window.*Fit)(&node, fields.size() == 2 ? utility::parseInt(fields[1]) : 0);
 }
 
 /// "key|value"
@@ -61,8 +65,8 @@ constexpr auto kCommonProperties = std::to_array<Property<Node>>({
     {"Tag", through<&Node::setTag>},
     {"Oder", reorder},
     {"Visible", through<&Node::setVisible>},
-    {"BackWinSizeX", undistort<&WindowInfo::BackWinSizeX>},
-    {"BackWinSizeY", undistort<&WindowInfo::BackWinSizeY>},
+    {"BackWinSizeX", undistort<&WindowInfo::BackWinSizeX, &WindowInfo::getChangeHeightScale>},
+    {"BackWinSizeY", undistort<&WindowInfo::BackWinSizeY, &WindowInfo::getChangeWidthScale>},
     {"UserInfo", addUserInfo},
     {"ChildProperty", changeChildProperty},
     {"CascadeOpacityEnabled", through<&Node::setCascadesOpacity>},

@@ -6,6 +6,7 @@
 #include "Engine/Ui/ListView.h"
 #include "Engine/Ui/RichText.h"
 #include "Engine/Ui/Text.h"
+#include "GameLib/Game/Script/WindowInfo.h"
 #include "Tests/Support/WidgetTest.h"
 
 using namespace engine;
@@ -61,11 +62,26 @@ TEST_F(WidgetTypeTest, CommonProperties) {
 
 TEST_F(WidgetTypeTest, BackWinSizeUndistortsOnlyWhenAskedTo) {
     loadPackagedScripts();
-    Director::instance().setWindowSize({2560, 720});
-    EXPECT_EQ(with("Node", {{"BackWinSizeX", "true"}}).scaleY(), 2);
-    EXPECT_EQ(with("Node", {{"BackWinSizeY", "true:0"}}).scaleX(), 0.5);
+    Director::instance().setWindowSize({1280, 1440});
+    EXPECT_EQ(with("Node", {{"BackWinSizeX", "true"}}).scaleY(), 0.5);
     for (const char* value : {"false", "true:1:1", ""})
         EXPECT_EQ(with("Node", {{"BackWinSizeX", value}}).scaleY(), 1) << value;
+}
+
+/// Either correction narrows the widget; the one that would widen it over its neighbours does nothing, so that a
+/// widget naming both keeps its shape on a phone's window and on a tablet's.
+TEST_F(WidgetTypeTest, BackWinSizeNeverWidensAWidget) {
+    loadPackagedScripts();
+    const std::vector<stringKeyValue> both = {{"BackWinSizeX", "true"}, {"BackWinSizeY", "true"}};
+    const std::tuple<Size, float, float> windows[] = {
+        {{2560, 720}, 0.5F, 1}, {{1280, 1440}, 1, 0.5F}, {{2560, 1440}, 1, 1}};
+    for (const auto& [window, scaleX, scaleY] : windows) {
+        delete WindowInfo::pInstance();
+        Director::instance().setWindowSize(window);
+        const Node& node = with("Node", both);
+        EXPECT_EQ(node.scaleX(), scaleX) << window.width << "x" << window.height;
+        EXPECT_EQ(node.scaleY(), scaleY) << window.width << "x" << window.height;
+    }
 }
 
 TEST_F(WidgetTypeTest, OpacitiesKeepTheirLowBitsWhateverTheNumber) {

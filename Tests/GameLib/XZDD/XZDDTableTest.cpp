@@ -646,12 +646,14 @@ TEST_F(XZDDMasterTest, TheRightOpensTheHandsAndTheWallAndChoosesTheNextCard) {
     EXPECT_EQ(openHands(), 0);
 }
 
-ScreenLayout xzddLayout() {
-    ScreenLayout layout = tableSeatsLayout();
+ScreenLayout xzddLayout(engine::Size window) {
+    ScreenLayout layout = tableSeatsLayout(window);
     for (int view = 0; view < 4; ++view) {
         const std::string seat = "Player" + std::to_string(view);
         const std::string suffix = " " + std::to_string(view);
         layout.groups.push_back({seat + ":CardNodeHu", "wins" + suffix});
+        layout.groups.push_back({seat + ":AddGoldTxtWin", "score change" + suffix});
+        layout.groups.push_back({seat + ":AddGoldTxtLose", "score change" + suffix});
         layout.groups.push_back({seat + ":QueIcon_Img", "head" + suffix});
         layout.groups.push_back({seat + ":XuanQueNode", view == 0 ? "suit choice" : "head" + suffix});
     }
@@ -670,25 +672,33 @@ ScreenLayout xzddLayout() {
                    {"GameResoult1", "hand's end banner"},
                    {"GameResoult2", "settlement"},
                    {"TopNoticeMsgBack", "top banner"},
-                   {"PrivateEndPlane", "totals"}},
+                   {"PrivateEndPlane", "totals"},
+                   {"GameRecordControlPlane", "replay controls"}},
         .allowed = {},
+        .marks = {},
+        .excused = {},
+        .stretchable = {"ResultBanner"},
         .shades = {"PopupShade", "MasterShade"},
         .overShades = {"top banner"},
     };
     return layout;
 }
 
-/// Nothing on the XZDD table covers anything else, in any phase of a hand: the boxes of the driver's tree, grouped by
-/// what they belong to, do not meet.
-class XZDDLayoutTest : public XZDDTableTest {
+/// The longest ready strip of a hand of two suits: one suit's nine kinds.
+constexpr BYTE kMostWaits[] = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09};
+
+/// Nothing on the XZDD table covers anything else or loses its shape, in any phase of a hand, on a window of the
+/// design's shape, a phone's and a tablet's: the boxes of the driver's tree, grouped by what they belong to, do not
+/// meet, and no head, button, tile, dial or text is drawn wider or narrower than it is.
+class XZDDLayoutTest : public XZDDTableTest, public testing::WithParamInterface<engine::Size> {
 protected:
     void expectNothingMeets(const std::string& phase) { ::expectNothingMeets(client, m_layout, "xzdd", phase); }
 
-private:
-    ScreenLayout m_layout = xzddLayout();
+    WindowOfSize m_window{GetParam()};
+    ScreenLayout m_layout = xzddLayout(GetParam());
 };
 
-TEST_F(XZDDLayoutTest, InEveryPhaseOfAHandNothingMeets) {
+TEST_P(XZDDLayoutTest, InEveryPhaseOfAHandNothingMeets) {
     client.signIn();
     me().userRight = kMasterRight;
     client.joinRoom(roomNumber(kSwapRoomIndex));
@@ -720,6 +730,10 @@ TEST_F(XZDDLayoutTest, InEveryPhaseOfAHandNothingMeets) {
     table.setCurrentPlayer(myChair(), XZDD_ACTION_PENG | XZDD_ACTION_GANG | XZDD_ANY_HU, 0x05);
     settle();
     expectNothingMeets("offer");
+    table.seatView(0).showReadyCards(kMostWaits);
+    settle();
+    expectNothingMeets("offer beside the ready strip");
+    table.seatView(0).showReadyCards({});
     EXPECT_THAT(client.tree("XZDDButton_PengAction").images(), testing::Contains(testing::EndsWith("/15.png")));
     table.setCurrentPlayer(myChair(), 0, 0);
     WidgetFun::setVisible(&table, "SelfActionNode", false);
@@ -734,18 +748,28 @@ TEST_F(XZDDLayoutTest, InEveryPhaseOfAHandNothingMeets) {
     expectNothingMeets("settlement");
 }
 
+/// Where the wild card is shown beside the wall, the hand's end banner too.
+TEST_P(XZDDLayoutTest, AtAHandsEndInTheWildCardsRoomNothingMeets) {
+    sitDown(kWildCardRoomIndex);
+    playTheHand();
+    ASSERT_TRUE(client.shows("XZDDWildMark"));
+    expectNothingMeets("hand's end in the wild card's room");
+}
+
 /// As the Brel table's: four kongs and 25 discards at each seat, the person about to discard.
-TEST_F(XZDDLayoutTest, AtTheFullestTableNothingMeets) {
+TEST_P(XZDDLayoutTest, AtTheFullestTableNothingMeets) {
     sitDown(kWildCardRoomIndex);
     ASSERT_TRUE(client.runUntil([&] { return dealer().phase() == Phase::Turn; }));
     settle();
     const XZDD_CMD_S_StatusPlay play = xzddFullestScene(myChair());
-    YubSingleton<XZDDGameScence>::Instance()->OnEventSceneMessage(XZDD_GS_PLAY, false, &play, sizeof play);
+    XZDDGameScence& table = *YubSingleton<XZDDGameScence>::Instance();
+    table.OnEventSceneMessage(XZDD_GS_PLAY, false, &play, sizeof play);
     settle();
     expectNothingMeets("fullest table");
+    expectEnlargedDiscardsClear(client, table, m_layout, "xzdd", "fullest table");
 }
 
-TEST_F(XZDDLayoutTest, AtTheTotalsAndInAReplayNothingMeets) {
+TEST_P(XZDDLayoutTest, AtTheTotalsAndInAReplayNothingMeets) {
     sitDown(kWildCardRoomIndex);
     ASSERT_TRUE(client.runUntil([&] { return dealer().phase() == Phase::Turn; }));
     settle();
@@ -773,5 +797,7 @@ TEST_F(XZDDLayoutTest, AtTheTotalsAndInAReplayNothingMeets) {
     }
     expectNothingMeets("replay's end");
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, XZDDLayoutTest, testing::ValuesIn(kCheckedWindows), windowName);
 
 } // namespace

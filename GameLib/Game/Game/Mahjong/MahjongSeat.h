@@ -97,6 +97,9 @@ public:
     /// The same for a discard that another player has claimed; its enlarged copy goes too.
     void giveUpDiscard(BYTE card);
 
+    /// At the local seat, the strip of the cards that would complete the hand; none hides it.
+    void showReadyCards(mahjong::Cards cards);
+
 protected:
     MahjongSeat(int viewIndex, engine::Node* seatNode, const GameBase& table, const SeatAssets& assets);
 
@@ -111,7 +114,6 @@ protected:
     /// What defaultState() does at both tables.
     void resetSeat();
     void layOutCards(const std::vector<mahjong::MeldFaces>& melds, mahjong::Cards cards);
-    void showReadyCards(mahjong::Cards cards);
 
     /// Both are for after the meld has been recorded.
     void takeClaimingCards(mahjong::Cards cards);

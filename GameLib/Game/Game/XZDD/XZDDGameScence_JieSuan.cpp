@@ -50,9 +50,11 @@ void XZDDGameScence::OnSubGameEnd(const void* data, WORD size) {
     if (!end) return;
 
     NoticeMsg::Instance()->ShowTopMsg(utility::toString(m_pLocal->GetChairID(), ":", end->lGameScore.size()));
-    // The banner takes the place of the turn's dial and the wall's count, the ready button that of the hints: none
-    // of them has anything more to tell.
+    // The banner takes the place of the turn's dial, the wall's count and the enlarged last discard, the ready button
+    // that of the offers: none of them has anything more to tell.
     setWidgetsVisible(this, {"SelfActionNode", "TimeNode", "LastCardNode", "TingNode"}, false);
+    for (int view = 0; view < MAX_PLAYER; ++view)
+        seatView(view).setActOutCard(-1, false);
     setWidgetsVisible(this, {"FreeStateNode", "GameResoult1"}, true);
     offerReady(true);
 
