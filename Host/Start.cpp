@@ -32,7 +32,7 @@ engine::Application* start(const Options& options, Display display) {
         engine::logError("%s: cannot write to the profile directory", options.profile.c_str());
         return nullptr;
     }
-    engine::GLView::setOptions({.size = options.size, .offscreen = display == Display::Offscreen, .opensAhead = true});
+    engine::GLView::setOptions({.size = options.size, .offscreen = display == Display::Offscreen});
     static DesktopNative native(options.user, display == Display::Window ? engine::openInBrowser : nullptr);
 
     onLibraryLoaded();

@@ -63,7 +63,7 @@ bool Application::launch() {
 int Application::run() {
     if (!launch()) return EXIT_FAILURE;
     // The first screen does not wait for the sound output, which loads the mixer and may take a while to open. A run
-    // that has ended by then, because its window could not open, has nothing to play.
+    // that has ended by then has nothing to play.
     runFrames(*this, Clock::time_point::max(), [] {
         if (!Director::instance().hasEnded()) Audio::instance().openDevice();
     });

@@ -213,38 +213,21 @@ TEST_F(ApplicationTest, NoDisplayIsOneLineAndAFailure) {
     EXPECT_THAT(log.errors(), testing::ElementsAre(testing::HasSubstr("no display")));
 }
 
-/// As the host has it: the window opens on a worker while the first screens are built.
-class WindowAheadTest : public ApplicationTest {
-protected:
-    WindowAheadTest() { GLView::setOptions({.size = {200, 100}, .offscreen = false, .opensAhead = true}); }
-};
-
-TEST_F(WindowAheadTest, EventsWaitForTheWindowAndTheFirstFrameIsDrawnOnTheMainThread) {
-    {
-        // One that goes before it has opened takes its window with it.
-        GLView::create("dropped");
-    }
+TEST_F(ApplicationTest, TheWindowAndItsContextOpenAtLaunchOnTheThreadThatDraws) {
     ASSERT_TRUE(application.launch());
     const GLView& view = *Director::instance().glView();
-    EXPECT_TRUE(view.isOpening());
-    key(SDL_PRESSED, SDLK_ESCAPE);
-    EXPECT_EQ(listener->journal, "") << "read while another thread was opening the window";
+    EXPECT_EQ(view.title(), "test");
+    EXPECT_NE(SDL_GL_GetCurrentContext(), nullptr);
 
     add(ColorLayer::create({255, 0, 0, 255}, {50, 100}));
     const std::optional<Image> frame = Director::instance().snapshot();
     ASSERT_TRUE(frame);
-    EXPECT_FALSE(view.isOpening());
-    EXPECT_NE(SDL_GL_GetCurrentContext(), nullptr);
     EXPECT_EQ(frame->at(10, 50).rgb(), (Rgb{255, 0, 0}));
     EXPECT_EQ(frame->at(150, 50).rgb(), kBlack);
-    EXPECT_EQ(view.title(), "test");
-
-    dispatchWindowEvents(application);
-    EXPECT_EQ(listener->journal, "+6");
     EXPECT_TRUE(log.errors().empty());
 }
 
-TEST_F(WindowAheadTest, AWindowThatCannotOpenEndsTheRunAsAFailure) {
+TEST_F(ApplicationTest, AWindowThatCannotOpenEndsTheRunAsAFailure) {
     setenv("SDL_VIDEODRIVER", "dummy", 1); // A display that has no GL.
     EXPECT_EQ(application.run(), EXIT_FAILURE);
     EXPECT_THAT(log.errors(), testing::ElementsAre(testing::HasSubstr("Cannot open a window with OpenGL ES 2.0")));
