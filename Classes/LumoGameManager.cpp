@@ -61,12 +61,17 @@ void LumoGameManager::loadGameBaseData(WORD kind) {
     if (kind == BrelMJ_KIND_ID || kind == m_xzddKind) DF::shared()->init(kind, MAX_PLAYER, kGameVersion, kGameName);
 }
 
-void LumoGameManager::StartXZDDRecord(const datastream& record, WORD kind) {
-    bool (*replay)(const datastream&) = nullptr;
-    if (kind == BrelMJ_KIND_ID) replay = replayAt<BrelMJGameScence>;
-    if (kind == m_xzddKind) replay = replayAt<XZDDGameScence>;
-    if (!replay) return NoticeMsg::Instance()->ShowTopMsgByScript("RecordGameUnknown");
+void LumoGameManager::StartXZDDRecord(const datastream& record) {
+    startRecord(replayAt<BrelMJGameScence>, record);
+}
 
+void LumoGameManager::StartRecordAtTableOf(WORD kind, const datastream& record) {
+    if (kind == BrelMJ_KIND_ID) return StartXZDDRecord(record);
+    if (kind == m_xzddKind) return startRecord(replayAt<XZDDGameScence>, record);
+    NoticeMsg::Instance()->ShowTopMsgByScript("RecordGameUnknown");
+}
+
+void LumoGameManager::startRecord(bool (*replay)(const datastream&), const datastream& record) {
     LumoScenceManager* const lobby = LumoScenceManager::Instance();
     lobby->HideAll(nullptr);
     if (!replay(record)) lobby->InHomeScence();
