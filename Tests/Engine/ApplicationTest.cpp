@@ -13,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <ctime>
+#include <vector>
 
 using namespace engine;
 
@@ -190,17 +191,25 @@ TEST_F(ApplicationTest, TheLoopKeepsItsPaceSleepsBetweenFramesAndEndsOnASignalEv
     EXPECT_LT(busyShare, 0.5) << "the processor's time over that of the clock, from the first frame to the sixth";
 }
 
-TEST_F(ApplicationTest, TheFirstFrameIsDrawnBeforeTheMixerIsLoadedAndTheSoundOutputOpened) {
+TEST_F(ApplicationTest, TheMixerLoadsAfterTheFirstFrameAndTheSoundOutputOpensOnceItIsThere) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const auto mixerIsLoaded = [] { return dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD) != nullptr; };
-    std::vector<bool> loadedAtFrame;
+    struct Frame {
+        bool mixerLoaded;
+        bool soundOpen;
+    };
+    std::vector<Frame> frames;
+    constexpr std::size_t kPatience = 300;
     Scheduler::instance().schedule("look", this, [&](float) {
-        loadedAtFrame.push_back(mixerIsLoaded());
-        if (loadedAtFrame.size() == 2) Director::instance().end();
+        frames.push_back({mixerIsLoaded(), SDL_WasInit(SDL_INIT_AUDIO) != 0});
+        if (frames.back().soundOpen || frames.size() == kPatience) Director::instance().end();
     });
     EXPECT_EQ(application.run(), EXIT_SUCCESS);
     Scheduler::instance().unschedule("look", this);
-    EXPECT_THAT(loadedAtFrame, testing::ElementsAre(false, true));
+    ASSERT_GE(frames.size(), 2U);
+    EXPECT_FALSE(frames.front().mixerLoaded);
+    EXPECT_FALSE(frames.front().soundOpen);
+    EXPECT_TRUE(frames.back().soundOpen) << "not within " << kPatience << " frames";
 }
 
 TEST_F(ApplicationTest, NoDisplayIsOneLineAndAFailure) {
