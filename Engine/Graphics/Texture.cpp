@@ -1,5 +1,7 @@
 #include "Engine/Graphics/Texture.h"
 
+#include "Engine/Graphics/Mipmaps.h"
+
 #include <GLES2/gl2.h>
 
 #include <algorithm>
@@ -58,12 +60,17 @@ std::size_t Texture::liveCount() {
 }
 
 bool Texture::bind(bool reduced) {
-    if (!m_handle && !upload()) return false;
-    glBindTexture(GL_TEXTURE_2D, m_handle.name());
-
     const bool linear = m_filter == TextureFilter::Linear;
     const bool mipmapped = reduced && linear && isFullySupported(m_size);
-    if (mipmapped && !std::exchange(m_hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    if (!m_handle && !upload(mipmapped)) return false;
+    glBindTexture(GL_TEXTURE_2D, m_handle.name());
+    if (mipmapped && !std::exchange(m_hasMipmaps, true)) {
+        // Drawn at full size before: the pixels are made again for the purpose, which a small picture does quickly.
+        if (const std::optional<Image> image = takePixels())
+            uploadSmallerLevels(*image);
+        else
+            glGenerateMipmap(GL_TEXTURE_2D);
+    }
 
     const GLint filter = linear ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -144,10 +151,10 @@ const AtlasPage::Place* Texture::share(bool& uploaded) {
     return &*m_place;
 }
 
-bool Texture::upload() {
+bool Texture::upload(bool withMipmaps) {
     const std::optional<Image> image = takePixels();
     if (!image) return false;
-    m_hasMipmaps = false;
+    m_hasMipmaps = withMipmaps;
 
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -157,6 +164,7 @@ bool Texture::upload() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image->width(), image->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image->pixels().data());
+    if (withMipmaps) uploadSmallerLevels(*image);
     return true;
 }
 

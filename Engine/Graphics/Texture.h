@@ -69,8 +69,11 @@ public:
     /// Its place in a page that it shares with other pictures, its pixels sent there first if need be (which
     /// `uploaded` tells). Null for a picture that is large, sharp or repeated, and when the source yields nothing.
     const AtlasPage::Place* share(bool& uploaded);
-    /// False until it has been bound or shared.
+    /// False until it has been bound or shared, unless it was known before.
     bool isOpaque() const { return m_opaque; }
+    /// For a picture whose file declares no transparency: known to be opaque before its pixels are made, so that the
+    /// frame that first draws it can leave out what it covers.
+    void setKnownOpaque() { m_opaque = true; }
     /// Whether the GPU holds its pixels, which it loses with the context.
     bool isUploaded() const { return static_cast<bool>(m_handle); }
 
@@ -81,7 +84,8 @@ private:
     };
     static Pixels makePixels(const Source& source);
 
-    bool upload();
+    /// With the smaller levels that a picture drawn reduced samples from, made from the pixels at hand.
+    bool upload(bool withMipmaps);
     /// Premultiplied. None, and no source any more, when the source yields nothing.
     std::optional<Image> takePixels();
     bool isShareable() const;
