@@ -96,8 +96,8 @@ float pixelsBetween(const Node& node, Point from, Point to) {
 }
 
 /// Moves the node along `path`, which gives a position for each progress, shifted by whatever else moves the node.
-/// An upright picture is drawn on whole pixels, so steps that add up to less than about half a pixel would mostly be drawn
-/// as the frame before them: they draw no frame of their own, and a slow move is drawn only about as often as its
+/// An upright picture is drawn on whole pixels, so steps that add up to less than about half a pixel would mostly be
+/// drawn as the frame before them: they draw no frame of their own, and a slow move is drawn only about as often as its
 /// pictures move.
 template <class Path>
 TweenStep follow(Node& node, Path path) {

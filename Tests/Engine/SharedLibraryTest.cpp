@@ -52,9 +52,8 @@ TEST(SharedLibrary, WhatIsMissingIsOneLineAndFindsNothing) {
         const LogCapture log;
         static const char* wanted = nullptr;
         wanted = function;
-        Library<Text>& library = Library<Text>::declare(file, "sound", [](const Symbols& symbols, Text& text) {
-            return symbols.bind(text.length, wanted);
-        });
+        Library<Text>& library = Library<Text>::declare(
+            file, "sound", [](const Symbols& symbols, Text& text) { return symbols.bind(text.length, wanted); });
         EXPECT_EQ(library.functions(), nullptr) << file;
         EXPECT_TRUE(library.hasLoaded());
         EXPECT_EQ(library.functions(), nullptr) << "tried again";
