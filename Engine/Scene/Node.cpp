@@ -236,13 +236,6 @@ void Node::unloadPictures() const {
         picture->unload();
 }
 
-void Node::preparePictures() const {
-    std::vector<Texture*> pictures;
-    listSubtreePictures(pictures, false);
-    for (Texture* picture : pictures)
-        picture->prepare();
-}
-
 void Node::listSubtreePictures(std::vector<Texture*>& pictures, bool onlyVisible) const {
     if (onlyVisible && !m_visible) return;
     listPictures(pictures);

@@ -140,9 +140,6 @@ public:
     /// Lets go of the GPU copies of the subtree's pictures, shown or not, for a part of the scene that will not be
     /// seen for a long while. They are made again if it is.
     void unloadPictures() const;
-    /// Starts making the subtree's pictures, shown or not, on workers, for a part of the scene that is about to be
-    /// shown: the frame that shows it finds them made, or nearly, instead of waiting for all of them.
-    void preparePictures() const;
 
 protected:
     /// Says that what the node shows has changed, so that the next frame is drawn, unless the node cannot be seen:
