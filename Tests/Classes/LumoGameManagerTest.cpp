@@ -1,5 +1,6 @@
-#include "Classes/ClientLumo_Kesh/Game/Rules/CMD_BrelMJ.h"
 #include "Classes/LumoGameManager.h"
+
+#include "Classes/ClientLumo_Kesh/Game/Rules/CMD_BrelMJ.h"
 #include "GameLib/Game/Script/utility.h"
 #include "GameLib/Platform/Deployment.h"
 #include "GameLib/Platform/PFDefine/datastream.h"
