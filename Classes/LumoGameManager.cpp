@@ -84,13 +84,20 @@ void LumoGameManager::loadGameBaseData(WORD kind) {
     if (kind == BrelMJ_KIND_ID || kind == m_xzddKind) DF::shared()->init(kind, MAX_PLAYER, kGameVersion, kGameName);
 }
 
-void LumoGameManager::StartXZDDRecord(const datastream& record, WORD kind) {
+void LumoGameManager::StartXZDDRecord(const datastream& record) {
+    startRecord(replayAt<BrelMJGameScence>, record);
+}
+
+void LumoGameManager::StartRecordAtTableOf(WORD kind, const datastream& record) {
     bool (*replay)(const datastream&) = nullptr;
     if (kind == BrelMJ_KIND_ID) replay = replayAt<BrelMJGameScence>;
     if (kind == m_xzddKind) replay = replayAt<XZDDGameScence>;
     if (!replay) return NoticeMsg::Instance()->ShowTopMsgByScript("RecordGameUnknown");
     if (hasBrokenTable(kind)) return NoticeMsg::Instance()->ShowTopMsgByScript(kBrokenTableText);
+    startRecord(replay, record);
+}
 
+void LumoGameManager::startRecord(bool (*replay)(const datastream&), const datastream& record) {
     LumoScenceManager* const lobby = LumoScenceManager::Instance();
     lobby->HideAll(nullptr);
     if (!replay(record)) lobby->InHomeScence();

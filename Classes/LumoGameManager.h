@@ -22,9 +22,11 @@ public:
     bool hasTable(WORD kind) const override;
     bool hasBrokenTable(WORD kind) const override;
 
-    /// Replays a hand of the battle records at the table of its game. One that the table cannot replay leads home; one
+    /// Replays a hand of the Brel table's records there. One that the table cannot replay leads home.
+    void StartXZDDRecord(const datastream& record);
+    /// Replays a hand of the battle records at the table of its game, as StartXZDDRecord does at the Brel table. One
     /// of a game without a table here leaves the lobby as it is.
-    void StartXZDDRecord(const datastream& record, WORD kind);
+    void StartRecordAtTableOf(WORD kind, const datastream& record);
     /// The game of a room, which its number tells through the server that holds it. The lobby's own game when the
     /// server is not listed.
     static WORD kindOfRoom(int roomNumber);
@@ -32,6 +34,8 @@ public:
 
 private:
     void initGame();
+    /// Leaves the lobby for the table of `replay`, or comes back home when the table refuses the record.
+    static void startRecord(bool (*replay)(const datastream&), const datastream& record);
 
     std::optional<int> m_xzddKind;
 };

@@ -44,7 +44,7 @@ engine::Application* start(const Options& options, Display display) {
         return nullptr;
     }
     files.removeUnfinishedWrites();
-    engine::GLView::setOptions({.size = options.size, .offscreen = display == Display::Offscreen, .opensAhead = true});
+    engine::GLView::setOptions({.size = options.size, .offscreen = display == Display::Offscreen});
     static DesktopNative native(options.user, display == Display::Window ? engine::openInBrowser : nullptr);
 
     onLibraryLoaded();

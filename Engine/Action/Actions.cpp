@@ -1,6 +1,8 @@
 #include "Engine/Action/Actions.h"
 
 #include "Engine/Base/Numeric.h"
+#include "Engine/Platform/GLView.h"
+#include "Engine/Scene/Director.h"
 #include "Engine/Scene/Node.h"
 
 #include <algorithm>
@@ -82,13 +84,29 @@ private:
     float m_stepStart = 0;
 };
 
+/// The least step of a move that draws a frame.
+constexpr float kLeastSeenPixels = 0.45F;
+
+/// How far apart two places of the node's parent lie on the screen, in pixels along the farther axis.
+float pixelsBetween(const Node& node, Point from, Point to) {
+    const GLView* const view = Director::instance().glView();
+    const float pixelsPerPoint = view ? view->renderer().pixelsPerPoint() : 1;
+    const Point apart = node.parent() ? node.parent()->toWorldTransform().applyToVector(to - from) : to - from;
+    return std::max(std::abs(apart.x), std::abs(apart.y)) * pixelsPerPoint;
+}
+
 /// Moves the node along `path`, which gives a position for each progress, shifted by whatever else moves the node.
+/// An upright picture is drawn on whole pixels, so steps that add up to less than about half a pixel would mostly be
+/// drawn as the frame before them: they draw no frame of their own, and a slow move is drawn only about as often as its
+/// pictures move.
 template <class Path>
 TweenStep follow(Node& node, Path path) {
-    return [&node, path, placed = node.position(), drift = Point{}](float progress) mutable {
+    return [&node, path, placed = node.position(), shown = node.position(), drift = Point{}](float progress) mutable {
         drift += node.position() - placed;
         placed = path(progress) + drift;
-        node.setPosition(placed);
+        const bool seen = progress >= 1 || pixelsBetween(node, shown, placed) >= kLeastSeenPixels;
+        if (seen) shown = placed;
+        node.stepTo(placed, seen);
     };
 }
 

@@ -36,6 +36,10 @@ bool Audio::openDevice() {
     return true;
 }
 
+bool Audio::opensDeviceAtOnce() {
+    return AudioDevice::opensAtOnce();
+}
+
 void Audio::closeDevice() {
     m_device.reset();
 }

@@ -26,7 +26,10 @@ public:
     ~Audio();
 
     /// Music that was started before now sounds from its beginning. False when the machine has no sound output.
+    /// Waits for the mixer's library where another thread is loading it.
     bool openDevice();
+    /// Whether openDevice() would find the mixer's library loaded, or known to be missing, without waiting.
+    static bool opensDeviceAtOnce();
     void closeDevice();
 
     /// Starts from the beginning, in place of the music before.

@@ -30,7 +30,7 @@ constexpr std::size_t kCacheBytes = std::size_t{32} << 20;
     F(ResumeMusic) F(VolumeMusic) F(LoadWAV) F(FreeChunk) F(GroupAvailable) F(GroupOldest) F(PlayChannel) F(Pause)  \
     F(Resume) F(Volume)
 /// Binds the function to the library's of that name, as an element of a list.
-#define MIXER_BIND(name) library.bind(mixer.name, "Mix_" #name),
+#define MIXER_BIND(name) symbols.bind(mixer.name, "Mix_" #name),
 // clang-format on
 
 struct Mixer {
@@ -39,20 +39,16 @@ struct Mixer {
 #undef MIXER_MEMBER
 };
 
-/// Loaded at the first opening of the output, once for the process; null when there is no mixer.
-const Mixer* loadMixer() {
-    static const Mixer* const loaded = []() -> const Mixer* {
-        static const SharedLibrary library("libSDL2_mixer-2.0.so.0", "sound");
-        static Mixer mixer;
-        const std::array bound{MIXER_FUNCTIONS(MIXER_BIND)};
-        return std::ranges::all_of(bound, std::identity{}) ? &mixer : nullptr;
-    }();
-    return loaded;
-}
+constexpr const char* kMixerFile = fileForMajorVersion(SDL_MIXER_MAJOR_VERSION, {{2, "libSDL2_mixer-2.0.so.0"}});
+
+Library<Mixer>& mixerLibrary = Library<Mixer>::declare(kMixerFile, "sound", [](const Symbols& symbols, Mixer& mixer) {
+    const std::array bound{MIXER_FUNCTIONS(MIXER_BIND)};
+    return std::ranges::all_of(bound, std::identity{});
+});
 
 /// Only for a device that is open, and so has found the mixer.
 const Mixer& mix() {
-    return *loadMixer();
+    return *mixerLibrary.functions();
 }
 
 int mixerVolume(float volume) {
@@ -71,8 +67,12 @@ bool mayChange(const std::string& path) {
 
 } // namespace
 
+bool AudioDevice::opensAtOnce() {
+    return mixerLibrary.hasLoaded();
+}
+
 std::unique_ptr<AudioDevice> AudioDevice::open() {
-    if (!loadMixer()) return nullptr;
+    if (!mixerLibrary.functions()) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
         mix().OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) {
         logInfo("No sound output, running silently: %s", SDL_GetError());

@@ -12,6 +12,8 @@ namespace engine {
 
 class AudioDevice {
 public:
+    /// Whether the mixer has been looked for, so that open() does not wait for it to load.
+    static bool opensAtOnce();
     /// Null when there is no output.
     static std::unique_ptr<AudioDevice> open();
     AudioDevice(const AudioDevice&) = delete;

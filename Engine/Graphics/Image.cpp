@@ -70,6 +70,22 @@ std::optional<PixelSize> Image::measure(std::string_view bytes) {
     return fits(size.width) && fits(size.height) ? std::optional(size) : std::nullopt;
 }
 
+bool Image::declaresNoTransparency(std::string_view head) {
+    constexpr std::size_t kColourType = 25;
+    constexpr int kGrey = 0;
+    constexpr int kColour = 2;
+    constexpr std::size_t kChunkFrame = 12; ///< A chunk's length, type and check, around its data.
+    if (!head.starts_with(kPngSignature) || head.find("IHDR") != 12) return false;
+    if (const int type = bigEndianAt(head, kColourType, 1); type != kGrey && type != kColour) return false;
+    for (std::size_t at = kPngSignature.size(); at + 8 <= head.size();) {
+        const std::string_view chunk = head.substr(at + 4, 4);
+        if (chunk == "IDAT") return true;
+        if (chunk == "tRNS") return false;
+        at += kChunkFrame + static_cast<unsigned>(bigEndianAt(head, at, 4));
+    }
+    return false;
+}
+
 std::optional<Image> Image::decode(std::string_view bytes, ImageFault* fault) {
     const auto fail = [fault](ImageFault why) -> std::optional<Image> {
         if (fault) *fault = why;

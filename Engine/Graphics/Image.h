@@ -38,6 +38,9 @@ public:
 
     /// The size that a file's header declares; none for another format or a side that is out of range.
     static std::optional<PixelSize> measure(std::string_view bytes);
+    /// Whether the first bytes of a file show a PNG without transparency: grey or colour with no alpha channel, and
+    /// no transparent colour among the chunks before the pixels. False where they do not reach that far.
+    static bool declaresNoTransparency(std::string_view head);
     /// None for bytes that are damaged or cannot be measured, or when there is no memory for their pixels; the fault,
     /// when asked for, says which. Logs nothing.
     static std::optional<Image> decode(std::string_view bytes, ImageFault* fault = nullptr);

@@ -1,5 +1,7 @@
 #include "Engine/Graphics/Texture.h"
 
+#include "Engine/Graphics/Mipmaps.h"
+
 #include <GLES2/gl2.h>
 
 #include <algorithm>
@@ -71,20 +73,23 @@ void Texture::dropOwnCopy() {
 }
 
 bool Texture::bind(bool reduced) {
+    const bool linear = m_filter == TextureFilter::Linear;
+    const bool mipmapped = reduced && linear && isFullySupported(m_size);
     if (!m_handle) {
         // Drawn in a way that a page cannot serve, such as through a shader of its own: the one copy moves here.
         if (m_place) {
             m_place->page->release(m_place->area);
             m_place.reset();
         }
-        if (!upload()) return false;
+        if (!upload(mipmapped)) return false;
     }
     glBindTexture(GL_TEXTURE_2D, m_handle.name());
-
-    const bool linear = m_filter == TextureFilter::Linear;
-    const bool mipmapped = reduced && linear && isFullySupported(m_size);
     if (mipmapped && !std::exchange(m_hasMipmaps, true)) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        // Drawn at full size before: the pixels are made again for the purpose, which a small picture does quickly.
+        if (const std::optional<Image> image = takePixels())
+            uploadSmallerLevels(*image);
+        else
+            glGenerateMipmap(GL_TEXTURE_2D);
         ownTextureBytes += m_ownBytes / kMipmapShare;
         m_ownBytes += m_ownBytes / kMipmapShare;
     }
@@ -169,22 +174,24 @@ const AtlasPage::Place* Texture::share(bool& uploaded) {
     return &*m_place;
 }
 
-bool Texture::upload() {
+bool Texture::upload(bool withMipmaps) {
     const std::optional<Image> image = takePixels();
     if (!image) return false;
-    m_hasMipmaps = false;
+    m_hasMipmaps = withMipmaps;
 
     GLuint name = 0;
     glGenTextures(1, &name);
     dropOwnCopy();
     m_handle.reset(name, [](GLuint texture) { glDeleteTextures(1, &texture); });
     m_ownBytes = image->pixels().size_bytes();
+    if (withMipmaps) m_ownBytes += m_ownBytes / kMipmapShare;
     ownTextureBytes += m_ownBytes;
     glBindTexture(GL_TEXTURE_2D, name);
     // With the default filter, drivers set room aside for mipmaps that most textures never need.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image->width(), image->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image->pixels().data());
+    if (withMipmaps) uploadSmallerLevels(*image);
     return true;
 }
 

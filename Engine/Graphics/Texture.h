@@ -79,8 +79,11 @@ public:
     const AtlasPage::Place* share(bool& uploaded);
     /// Whether its copy is in a shared page, which it then is drawn from however it is placed.
     bool isInSharedPage() const { return m_place.has_value(); }
-    /// False until it has been bound or shared.
+    /// False until it has been bound or shared, unless it was known before.
     bool isOpaque() const { return m_opaque; }
+    /// For a picture whose file declares no transparency: known to be opaque before its pixels are made, so that the
+    /// frame that first draws it can leave out what it covers.
+    void setKnownOpaque() { m_opaque = true; }
     /// Whether the GPU holds its pixels, which it loses with the context.
     bool isUploaded() const { return static_cast<bool>(m_handle); }
 
@@ -91,7 +94,8 @@ private:
     };
     static Pixels makePixels(const Source& source);
 
-    bool upload();
+    /// With the smaller levels that a picture drawn reduced samples from, made from the pixels at hand.
+    bool upload(bool withMipmaps);
     void dropOwnCopy();
     /// Premultiplied. None, and no source any more, when the source yields nothing.
     std::optional<Image> takePixels();

@@ -28,6 +28,10 @@ void ClippingNode::drawSubtree(Renderer& renderer, const Transform& toWorld) {
         drawContent();
 }
 
+void ClippingNode::listPictures(std::vector<Texture*>& pictures) const {
+    if (m_stencil && !m_stencil->parent()) m_stencil->listShownPictures(pictures);
+}
+
 void ClippingNode::drawStencil(Renderer& renderer, const Transform& toWorld) {
     const Node* const holder = m_stencil->parent();
     m_stencil->renderEvenIfHidden(renderer, holder ? holder->toWorldTransform() : toWorld);

@@ -24,6 +24,9 @@ public:
 
 protected:
     void drawSubtree(Renderer& renderer, const Transform& toWorld) override;
+    /// Those of a stencil of its own, which is no child: they are made ahead as a child's are, and not in the frame
+    /// that first needs them.
+    void listPictures(std::vector<Texture*>& pictures) const override;
 
 private:
     void drawStencil(Renderer& renderer, const Transform& toWorld);

@@ -1,6 +1,7 @@
 #include "Engine/Platform/Application.h"
 
 #include "Engine/Audio/Audio.h"
+#include "Engine/Base/SharedLibrary.h"
 #include "Engine/Platform/WindowEvents.h"
 #include "Engine/Scene/Director.h"
 
@@ -47,8 +48,9 @@ private:
     struct sigaction m_previous {};
 };
 
+/// Runs each frame's work after the director's.
 void runFrames(Application& application, Clock::time_point end = Clock::time_point::max(),
-               std::function<void()> afterFirstFrame = nullptr) {
+               const std::function<void()>& afterEachFrame = nullptr) {
     Director& director = Director::instance();
     Clock::time_point previous = Clock::now();
     Clock::time_point due = previous;
@@ -60,7 +62,7 @@ void runFrames(Application& application, Clock::time_point end = Clock::time_poi
         director.advance(Seconds(now - std::exchange(previous, now)).count());
         // A frame in which nothing changed is not drawn, and the loop sleeps until the next one.
         if (director.isAnimating()) director.drawFrameIfNeeded();
-        if (afterFirstFrame) std::exchange(afterFirstFrame, nullptr)();
+        if (afterEachFrame) afterEachFrame();
 
         // Frames that are late are not made up for.
         const Seconds interval = director.isAnimating() ? Seconds(director.frameInterval()) : kIdleInterval;
@@ -93,10 +95,15 @@ int Application::run() {
         close();
         return EXIT_FAILURE;
     }
-    // The first screen does not wait for the sound output, which loads the mixer and may take a while to open. A run
-    // that has ended by then, because its window could not open, has nothing to play.
-    runFrames(*this, Clock::time_point::max(), [] {
-        if (!Director::instance().hasEnded()) Audio::instance().openDevice();
+    // The first screen waits for no library that only later ones need: they load on a worker once it is up. The sound
+    // output opens in the first frame that finds the mixer loaded, so no frame waits for the mixer either.
+    bool loadingAhead = false;
+    bool soundTried = false;
+    runFrames(*this, Clock::time_point::max(), [&] {
+        if (!std::exchange(loadingAhead, true)) SharedLibrary::loadEveryOneAhead();
+        if (soundTried || Director::instance().hasEnded() || !Audio::opensDeviceAtOnce()) return;
+        soundTried = true;
+        Audio::instance().openDevice();
     });
     return close() && !Director::instance().hasFailed() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -33,9 +33,8 @@ public:
     /// After launch(), runs frames in real time as run() does, but without sound and for so long at most: for
     /// measuring the client as a player runs it.
     void runFor(std::chrono::duration<float> period);
-    /// Closes the sound output and the view, as run() does once its frames end. The window may still be opening on
-    /// a worker, inside the GL driver, which must not be left there while the process exits. False when the window
-    /// could not open.
+    /// Closes the sound output and the view, as run() does once its frames end. False when the window could not
+    /// open.
     bool close();
 
     /// Each tells the delegate, unless the application is there already.

@@ -65,19 +65,12 @@ struct GLView::Surface {
     /// Leaves the new context current on the calling thread.
     bool makeContext() {
         context.reset(SDL_GL_CreateContext(window.get()));
+        if (context) GpuHandle::contextCreated();
         return context != nullptr;
     }
 
-    /// Makes the context current on the calling thread, which then draws with it.
-    bool adopt() {
-        if (SDL_GL_MakeCurrent(window.get(), context.get()) != 0) return false;
-        GpuHandle::contextCreated();
-        adopted = true;
-        return true;
-    }
-
     void dropContext() {
-        if (std::exchange(adopted, false)) GpuHandle::contextLost();
+        if (context) GpuHandle::contextLost();
         context.reset();
     }
 
@@ -89,7 +82,6 @@ struct GLView::Surface {
 
     SdlPointer<SDL_Window, SDL_DestroyWindow> window;
     SdlPointer<void, SDL_GL_DeleteContext> context;
-    bool adopted = false;
 };
 
 void GLView::setOptions(const ViewOptions& options) {
@@ -98,30 +90,22 @@ void GLView::setOptions(const ViewOptions& options) {
 
 std::unique_ptr<GLView> GLView::create(std::string name) {
     auto view = std::make_unique<GLView>(std::move(name), currentOptions);
-    if (currentOptions.opensAhead)
-        view->openAhead();
-    else if (!currentOptions.offscreen)
-        view->ensureOpen();
-    return currentOptions.offscreen || !view->m_failed ? std::move(view) : nullptr;
+    return currentOptions.offscreen || view->ensureOpen() ? std::move(view) : nullptr;
 }
 
 GLView::GLView(std::string name, const ViewOptions& options) : m_name(std::move(name)), m_options(options) {}
 
-GLView::~GLView() {
-    if (m_opening.isValid()) m_opening.take();
-}
+GLView::~GLView() = default;
 
 std::string GLView::title() const {
     return m_surface ? SDL_GetWindowTitle(m_surface->window.get()) : "";
 }
 
 bool GLView::ensureOpen() {
-    if (m_opening.isValid()) {
-        adopt(m_opening.take());
-        // Without a window the player would wait for one for ever.
-        if (m_failed && !m_options.offscreen) Director::instance().end();
-    } else if (!m_surface && !m_failed) {
-        adopt(initialiseVideo() ? openWindow() : nullptr);
+    if (!m_surface && !m_failed) {
+        m_surface = initialiseVideo() ? openWindow() : nullptr;
+        m_failed = !m_surface;
+        if (m_surface) SDL_StopTextInput(); // It is on at first, and an input method would then take the keys.
     }
     return !m_failed;
 }
@@ -135,21 +119,6 @@ bool GLView::initialiseVideo() const {
     const Application* const application = Application::current();
     requestContext(application ? application->surfaceAttributes() : SurfaceAttributes{});
     return true;
-}
-
-void GLView::openAhead() {
-    // Quick, and where it fails there is no display at all: the view is then not made.
-    if (!initialiseVideo()) {
-        m_failed = true;
-        return;
-    }
-    // On a worker, which may well have been started already: a thread started while the GL driver is being loaded
-    // would wait for the loader.
-    m_opening = computeAside<std::unique_ptr<Surface>>([this] {
-        std::unique_ptr<Surface> surface = openWindow();
-        if (surface) SDL_GL_MakeCurrent(surface->window.get(), nullptr); // For the thread that draws.
-        return surface;
-    });
 }
 
 std::unique_ptr<GLView::Surface> GLView::openWindow() const {
@@ -166,16 +135,6 @@ std::unique_ptr<GLView::Surface> GLView::openWindow() const {
         return nullptr;
     }
     return surface;
-}
-
-void GLView::adopt(std::unique_ptr<Surface> surface) {
-    if (surface && !surface->adopt()) {
-        logError("Cannot draw with the window's GL context: %s", SDL_GetError());
-        surface.reset();
-    }
-    m_surface = std::move(surface);
-    m_failed = !m_surface;
-    if (m_surface) SDL_StopTextInput(); // It is on at first, and an input method would then take the keys.
 }
 
 PixelRect GLView::viewport(PixelSize surfaceSize) const {
@@ -229,7 +188,7 @@ void GLView::setTextInputArea(const std::optional<Rect>& area) {
 void GLView::recreateContext() {
     if (!m_surface) return;
     m_surface->dropContext();
-    if (m_surface->makeContext() && m_surface->adopt()) {
+    if (m_surface->makeContext()) {
         Director::instance().setNeedsDrawing();
         EventBus::instance().post(kRendererRecreatedEvent);
     } else {

@@ -1,7 +1,6 @@
 // The surface that the scene is drawn on, with its GL context.
 #pragma once
 
-#include "Engine/Base/Workers.h"
 #include "Engine/Graphics/Renderer.h"
 
 namespace engine {
@@ -22,16 +21,14 @@ struct ViewOptions {
     Size size{1280, 720};
     /// An offscreen view needs no display, and makes its GL context only when a frame is drawn.
     bool offscreen = true;
-    /// The window and its GL context open on a worker as soon as the view is made, while the first screens are
-    /// built; the first frame waits for them. A window that cannot open then ends the run.
-    bool opensAhead = false;
 };
 
 class GLView {
 public:
     /// For the views made from now on.
     static void setOptions(const ViewOptions& options);
-    /// Null, and one log line, when the window cannot be opened.
+    /// Opens the window and its GL context on the calling thread, which must be the one that draws and reads the
+    /// window's events. Null, and one log line, when the window cannot be opened.
     static std::unique_ptr<GLView> create(std::string name);
 
     GLView(std::string name, const ViewOptions& options);
@@ -44,8 +41,6 @@ public:
 
     /// Has `paint` draw a frame. False when there can be no GL context, which is logged once.
     bool draw(const std::function<void(Renderer&)>& paint);
-    /// While the window opens ahead, SDL belongs to the thread that opens it, and its events are not read.
-    bool isOpening() const { return m_opening.isValid(); }
     bool hasFailed() const { return m_failed; }
     const Renderer& renderer() const { return m_renderer; }
     Renderer& renderer() { return m_renderer; }
@@ -66,16 +61,13 @@ private:
 
     bool ensureOpen();
     bool initialiseVideo() const;
-    void openAhead();
     std::unique_ptr<Surface> openWindow() const;
-    void adopt(std::unique_ptr<Surface> surface);
     Transform sceneToWindow() const;
     PixelRect viewport(PixelSize surfaceSize) const;
 
     std::string m_name;
     ViewOptions m_options;
     std::unique_ptr<Surface> m_surface;
-    Pending<std::unique_ptr<Surface>> m_opening;
     Renderer m_renderer;
     std::optional<Rect> m_textInputArea;
     bool m_failed = false;

@@ -109,7 +109,6 @@ void dispatch(const SDL_Event& event, Application& application) {
 } // namespace
 
 void dispatchWindowEvents(Application& application) {
-    if (view().isOpening()) return;
     for (SDL_Event event; SDL_PollEvent(&event);)
         dispatch(event, application);
 

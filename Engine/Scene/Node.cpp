@@ -236,6 +236,25 @@ void Node::unloadPictures() const {
         picture->unload();
 }
 
+void Node::preparePictures() const {
+    // What is hidden under the node, such as a panel that opens later, waits for the frame that shows it.
+    std::vector<Texture*> pictures;
+    listPictures(pictures);
+    for (const auto* list : {&m_parts, &m_children}) {
+        for (const Strong<Node>& node : *list)
+            node->listSubtreePictures(pictures, true);
+    }
+    for (Texture* picture : pictures)
+        picture->prepare();
+}
+
+void Node::forgetPreparedPictures() const {
+    std::vector<Texture*> pictures;
+    listSubtreePictures(pictures, false);
+    for (Texture* picture : pictures)
+        picture->forgetPreparation();
+}
+
 void Node::listSubtreePictures(std::vector<Texture*>& pictures, bool onlyVisible) const {
     if (onlyVisible && !m_visible) return;
     listPictures(pictures);

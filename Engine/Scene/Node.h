@@ -59,6 +59,12 @@ public:
 
     Point position() const { return m_position; }
     void setPosition(Point position) { changeTo(m_position, position); }
+    /// For a step of a move: one too small to be seen, less than a pixel, draws no frame of its own where `seen` is
+    /// false, and the next frame that is drawn shows it.
+    void stepTo(Point position, bool seen) {
+        m_position = position;
+        if (seen) showChange();
+    }
     Point anchor() const { return m_anchor; }
     void setAnchor(Point anchor) { changeTo(m_anchor, anchor); }
     float scaleX() const { return m_scale.x; }
@@ -134,6 +140,12 @@ public:
     /// Lets go of the GPU copies of the subtree's pictures, shown or not, for a part of the scene that will not be
     /// seen for a long while. They are made again if it is.
     void unloadPictures() const;
+    /// Starts making on workers the pictures that the subtree shows once the node itself is shown, for a part of the
+    /// scene that is about to be: the frame that shows it finds them made, or nearly, instead of waiting for them.
+    /// The pixels are held until a frame draws them, or forgetPreparedPictures() drops them.
+    void preparePictures() const;
+    /// Drops what preparePictures() made and no frame has drawn, for a part of the scene that was not drawn after all.
+    void forgetPreparedPictures() const;
 
 protected:
     /// Says that what the node shows has changed, so that the next frame is drawn, unless the node cannot be seen:

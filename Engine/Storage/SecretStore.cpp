@@ -24,7 +24,7 @@ constexpr const char* kKey = "key";
 #define SECRET_FUNCTIONS(F)                                                                                           \
     F(schema_new) F(password_lookup_sync) F(password_free) F(password_store_sync) F(password_clear_sync)
 /// Binds the function to the library's of that name, as an element of a list.
-#define SECRET_BIND(name) library.bind(secret.name, "secret_" #name),
+#define SECRET_BIND(name) symbols.bind(secret.name, "secret_" #name),
 // clang-format on
 
 struct Secret {
@@ -34,21 +34,6 @@ struct Secret {
     decltype(&g_error_free) errorFree = nullptr; ///< Of the library's own GLib.
     const SecretSchema* schema = nullptr;
 };
-
-/// Loaded at the first look into the keyring, once for the process; null when there is no libsecret.
-const Secret* loadSecret() {
-    static const Secret* const loaded = []() -> const Secret* {
-        static const SharedLibrary library("libsecret-1.so.0", "keyring");
-        static Secret secret;
-        const std::array bound{SECRET_FUNCTIONS(SECRET_BIND) library.bind(secret.errorFree, "g_error_free")};
-        if (!std::ranges::all_of(bound, std::identity{})) return nullptr;
-        secret.schema =
-            secret.schema_new("com.lumo.mahjong.Credential", SECRET_SCHEMA_NONE, kProfile,
-                              SECRET_SCHEMA_ATTRIBUTE_STRING, kKey, SECRET_SCHEMA_ATTRIBUTE_STRING, nullptr);
-        return &secret;
-    }();
-    return loaded;
-}
 
 /// Whether the session bus, over which the keyring answers, could be reached: one that is named, one at its usual
 /// place, or one that is started for the display. Without it the keyring's library is not even loaded.
@@ -63,6 +48,20 @@ bool hasSessionBus() {
     return display && *display;
 }
 
+constexpr const char* kSecretFile = fileForMajorVersion(SECRET_MAJOR_VERSION, {{0, "libsecret-1.so.0"}});
+
+Library<Secret>& secretLibrary = Library<Secret>::declare(
+    kSecretFile, "keyring",
+    [](const Symbols& symbols, Secret& secret) {
+        const std::array bound{SECRET_FUNCTIONS(SECRET_BIND) symbols.bind(secret.errorFree, "g_error_free")};
+        if (!std::ranges::all_of(bound, std::identity{})) return false;
+        secret.schema =
+            secret.schema_new("com.lumo.mahjong.Credential", SECRET_SCHEMA_NONE, kProfile,
+                              SECRET_SCHEMA_ATTRIBUTE_STRING, kKey, SECRET_SCHEMA_ATTRIBUTE_STRING, nullptr);
+        return true;
+    },
+    hasSessionBus);
+
 /// The keyring's functions, unless an earlier try failed. Null, and then it is not tried again, without a bus.
 const Secret* reachKeyring(bool& failed) {
     if (failed) return nullptr;
@@ -71,7 +70,7 @@ const Secret* reachKeyring(bool& failed) {
         failed = true;
         return nullptr;
     }
-    return loadSecret();
+    return secretLibrary.functions();
 }
 
 /// Logs and frees the error, if there is one.

@@ -22,7 +22,7 @@ constexpr long kMaxRedirects = 10;
     F(slist_append) F(slist_free_all) F(mime_init) F(mime_free) F(mime_addpart) F(mime_name) F(mime_filedata)       \
     F(mime_type) F(mime_data)
 /// Binds the function to the library's of that name, as an element of a list.
-#define CURL_BIND(name) library.bind(curl.name, "curl_" #name),
+#define CURL_BIND(name) symbols.bind(curl.name, "curl_" #name),
 // clang-format on
 
 struct Curl {
@@ -31,19 +31,23 @@ struct Curl {
 #undef CURL_MEMBER
 };
 
-/// Loaded and started once for the process, by whichever thread comes first; null when there is no libcurl.
-const Curl* loadCurl() {
-    static const Curl* const loaded = []() -> const Curl* {
-        static const engine::SharedLibrary library("libcurl.so.4", "web requests");
-        static Curl curl;
+/// libcurl has kept the file name of its fourth interface through its versions 7 and 8.
+constexpr const char* kCurlFile = engine::fileForMajorVersion(
+    LIBCURL_VERSION_MAJOR, {{7, "libcurl.so.4"}, {8, "libcurl.so.4"}}); // NOLINT(readability-magic-numbers)
+
+engine::Library<Curl>& curlLibrary =
+    engine::Library<Curl>::declare(kCurlFile, "web requests", [](const engine::Symbols& symbols, Curl& curl) {
         const std::array bound{CURL_FUNCTIONS(CURL_BIND)};
-        if (!std::ranges::all_of(bound, std::identity{})) return nullptr;
+        if (!std::ranges::all_of(bound, std::identity{})) return false;
         const CURLcode started = curl.global_init(CURL_GLOBAL_DEFAULT);
-        if (started == CURLE_OK) return &curl;
+        if (started == CURLE_OK) return true;
         engine::logError("Cannot start libcurl: %s", curl.easy_strerror(started));
-        return nullptr;
-    }();
-    return loaded;
+        return false;
+    });
+
+/// Loaded and started once for the process; null when there is no libcurl.
+const Curl* loadCurl() {
+    return curlLibrary.functions();
 }
 
 /// Only once the library has been found.

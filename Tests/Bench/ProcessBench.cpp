@@ -13,8 +13,11 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 namespace bench {
 namespace {
@@ -145,16 +148,28 @@ void residentMemory(benchmark::State& state, bool client) {
     }
 }
 
+/// Where the player leaves the client alone.
+enum class Screen {
+    Login,
+    Home,
+    WaitingTable, ///< Where the player sits and waits for a second player to come.
+    TableInPlay,  ///< Where the bots have sat down and the hand is dealt, and the player does not play.
+};
+
 /// The processor time of each second in which the client's own frame loop runs a screen that the player leaves
-/// alone: the login screen, or a table at which the player sits and waits for a second player to come.
-void idleScreen(benchmark::State& state, bool atTable) {
+/// alone.
+void idleScreen(benchmark::State& state, Screen screen) {
     constexpr int kSeconds = 5;
-    Servers& servers = atTable ? serversWithASecondPlayer() : processServers();
+    Servers& servers = screen == Screen::WaitingTable ? serversWithASecondPlayer() : processServers();
     for ([[maybe_unused]] const auto iteration : state) {
         const TempDirectory profile;
         Program program = startProgram(true, profile, servers);
         if (awaitLine(program) != "ready") state.SkipWithError("the program did not start");
-        if (atTable) openRoom(program);
+        if (screen == Screen::Home) {
+            ask(program, "tap Button_WeiXinLogon");
+            ask(program, "wait Button_Show_Create_Private 30");
+        }
+        if (screen == Screen::WaitingTable || screen == Screen::TableInPlay) openRoom(program);
         // What the screen does once, as it comes, is not what it costs while it stands.
         program.process.writeLine("idle 2");
         awaitLine(program);
@@ -166,10 +181,57 @@ void idleScreen(benchmark::State& state, bool atTable) {
     }
 }
 
+/// The screens whose openings are timed, as the program that opens them names them, and the test of it that does.
+struct Opening {
+    const char* screen;
+    const char* what;
+};
+constexpr Opening kOpenings[] = {
+    {"Home", "the home screen, after signing in"},
+    {"CreatePanel", "the create panel"},
+    {"JoinPanel", "the join panel"},
+    {"SettingsPanel", "the settings panel"},
+    {"Records", "the battle records"},
+    {"Replay", "a replay"},
+    {"BrelTable", "the Brel table, after 创建房间"},
+    {"Settlement", "the settlement of a hand"},
+    {"Totals", "the totals of a room"},
+    {"XZDDTable", "the XZDD table"},
+};
+constexpr const char* kOpeningRuns[] = {"*OfTheLobbyAndTheBrelTable", "*OfTheXZDDTable"};
+
+/// The longest frame of each screen's opening, each run of the program in a fresh process, as a player's client
+/// opens them for the first time; and the first frame of a bare window, for comparison.
+void openings(benchmark::State& state) {
+    for ([[maybe_unused]] const auto iteration : state) {
+        for (const char* run : kOpeningRuns) {
+            ChildProcess program("mahjong-bench-openings", {"--gtest_filter=" + std::string(run)}, kOffscreen);
+            constexpr std::string_view kPrefix = "opening ";
+            while (const auto line = program.readLine()) {
+                if (!line->starts_with(kPrefix)) continue;
+                const std::string_view rest = std::string_view(*line).substr(kPrefix.size());
+                const std::size_t blank = rest.find(' ');
+                state.counters[std::string(rest.substr(0, blank)) + "_ms"] =
+                    std::atof(std::string(rest.substr(blank + 1)).c_str());
+            }
+            if (program.finish() != 0) state.SkipWithError((std::string(run) + " did not reach every screen").c_str());
+        }
+        const TempDirectory profile;
+        Program window = startProgram(false, profile);
+        if (awaitLine(window) != "ready") state.SkipWithError("the bare window did not start");
+        window.process.writeLine("first-frame");
+        state.counters["BareWindow_ms"] = std::atof(awaitLine(window).c_str());
+        window.process.finish();
+    }
+}
+
 } // namespace
 
 void addProcessBenchmarks() {
+    using benchmark::kMillisecond;
     using Kind = Comparison::Kind;
+    /// A figure reported beside the others, which no target bounds.
+    constexpr double kNoLimit = std::numeric_limits<double>::infinity();
     constexpr int kStarts = 10;
 
     benchmark::RegisterBenchmark("Start", firstFrames)
@@ -187,16 +249,32 @@ void addProcessBenchmarks() {
     compare({"resident memory at the table", "Memory/Client:resident_MB", "Memory/BareWindow:resident_MB",
              Kind::Difference, 40, "MB"});
 
-    benchmark::RegisterBenchmark("Idle/LoginScreen", [](benchmark::State& state) { idleScreen(state, false); })
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Idle/WaitingTable", [](benchmark::State& state) { idleScreen(state, true); })
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
+    const std::pair<const char*, Screen> kIdleScreens[] = {
+        {"Idle/LoginScreen", Screen::Login},
+        {"Idle/HomeScreen", Screen::Home},
+        {"Idle/WaitingTable", Screen::WaitingTable},
+        {"Idle/TableInPlay", Screen::TableInPlay},
+    };
+    for (const auto& [name, screen] : kIdleScreens) {
+        benchmark::RegisterBenchmark(name, [screen](benchmark::State& state) { idleScreen(state, screen); })
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
     compare({"processor time a second, the login screen left alone", "Idle/LoginScreen:cpu_s", "", Kind::Absolute, 0.05,
              "s"});
     compare({"processor time a second, a table waiting for a player", "Idle/WaitingTable:cpu_s", "", Kind::Absolute,
              0.05, "s"});
+    // Not still: the mascot floats on the one, and the turn's dial pulses on the other. No limit was set for them.
+    compare({"processor time a second, the home screen left alone", "Idle/HomeScreen:cpu_s", "", Kind::Absolute,
+             kNoLimit, "s"});
+    compare({"processor time a second, a table in play left alone", "Idle/TableInPlay:cpu_s", "", Kind::Absolute,
+             kNoLimit, "s"});
+
+    benchmark::RegisterBenchmark("Opening", openings)->Iterations(1)->Unit(kMillisecond);
+    for (const auto& [screen, what] : kOpenings) {
+        compare({std::string("the longest frame opening ") + what, std::string("Opening:") + screen + "_ms",
+                 "Opening:BareWindow_ms", Kind::Absolute, 50, "ms"});
+    }
 }
 
 } // namespace bench

@@ -102,5 +102,5 @@ void startMadeUpReplay() {
         record.kAction.push_back({mahjong::RECORD_OUT_CARD, 0, 0, 0, card});
     datastream stream;
     record.StreamValue(stream, true);
-    LumoGameManager::Instance()->StartXZDDRecord(stream, BrelMJ_KIND_ID);
+    LumoGameManager::Instance()->StartXZDDRecord(stream);
 }

@@ -33,7 +33,17 @@ TEST_F(IdleScreens, TheLoginScreenLeftAloneIsNotDrawnAgainUntilItIsTouched) {
 TEST_F(IdleScreens, TheSpeakerLineOfTheHomeScreenMovesInEveryFrame) {
     client.signIn();
     ASSERT_TRUE(client.comesToRead("SysSpeakerTxt", "欢迎光临！创建房间，邀请好友，随时开局。"));
-    EXPECT_EQ(shownFrames(60), 60U);
+    EXPECT_EQ(shownFrames(20), 20U);
+}
+
+TEST_F(IdleScreens, TheHomeScreenAtRestIsDrawnOnlyAsOftenAsItsMascotMovesHalfAPixel) {
+    client.signIn();
+    ASSERT_TRUE(client.comesToRead("SysSpeakerTxt", "欢迎光临！创建房间，邀请好友，随时开局。"));
+    shownFrames(60); // The speaker line slides in, and then rests for a while.
+    // The mascot floats eight points up and down again in four seconds.
+    const std::uint64_t shown = shownFrames(120);
+    EXPECT_GE(shown, 8U);
+    EXPECT_LE(shown, 20U);
 }
 
 } // namespace

@@ -1,3 +1,6 @@
+#include "Classes/LumoGameManager.h"
+
+#include "Classes/ClientLumo_Kesh/Game/Rules/CMD_BrelMJ.h"
 #include "GameLib/Game/Script/utility.h"
 #include "GameLib/Platform/Deployment.h"
 #include "GameLib/Platform/PFDefine/datastream.h"
@@ -47,5 +50,18 @@ TEST_F(KnownGames, TheReplayOfAGameTheClientCannotShowIsRefusedOnTheRecords) {
     client.run("tap Button_StartGameRecord");
     EXPECT_TRUE(client.comesToRead("TopMsg", utility::getScriptString("RecordGameUnknown")));
     EXPECT_TRUE(client.shows("RecordTotalPlane"));
+    EXPECT_FALSE(client.shows("GameRecordControlPlane"));
+}
+
+TEST_F(KnownGames, ABrelReplayOfThreePlayersLeadsHomeAtOnce) {
+    client.signIn();
+    BrelMJGameRecord record;
+    for (DWORD user = 1; user < MAX_PLAYER; ++user)
+        record.kPlayers.push_back({user, "", "", {}});
+    datastream stream;
+    record.StreamValue(stream, true);
+    LumoGameManager::Instance()->StartXZDDRecord(stream);
+    client.run("frames 30");
+    EXPECT_TRUE(client.shows("Button_Show_Create_Private"));
     EXPECT_FALSE(client.shows("GameRecordControlPlane"));
 }

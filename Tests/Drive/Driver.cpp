@@ -10,6 +10,7 @@
 #include <charconv>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -74,18 +75,35 @@ private:
     std::string_view m_rest;
 };
 
-InputDispatcher& input() {
-    return Director::instance().input();
-}
-
 Application& application() {
     if (!Application::current()) throw Refusal("there is no application");
     return *Application::current();
 }
 
+struct FrameObserving {
+    Driver::FrameObserver observer;
+    /// When the input that the next frame answers came.
+    std::optional<std::chrono::steady_clock::time_point> inputCame;
+};
+
+FrameObserving& observing() {
+    static FrameObserving state;
+    return state;
+}
+
+/// Before each input: the frame that answers it began with it.
+InputDispatcher& input() {
+    if (!observing().inputCame) observing().inputCame = std::chrono::steady_clock::now();
+    return Director::instance().input();
+}
+
 void runFrames(std::size_t count) {
-    for (std::size_t i = 0; i < count && !Director::instance().hasEnded(); ++i)
+    for (std::size_t i = 0; i < count && !Director::instance().hasEnded(); ++i) {
+        const auto began =
+            std::exchange(observing().inputCame, std::nullopt).value_or(std::chrono::steady_clock::now());
         Director::instance().advance(1.0F / kFramesPerSecond);
+        if (observing().observer) observing().observer(began);
+    }
 }
 
 std::vector<Node*> visibleWidgets(std::string_view name) {
@@ -264,6 +282,10 @@ std::string Driver::execute(std::string_view line) {
     } catch (const Refusal& refusal) {
         return std::string("error ") + refusal.what();
     }
+}
+
+void Driver::observeFrames(FrameObserver observer) {
+    observing() = {std::move(observer), std::nullopt};
 }
 
 std::string Driver::usage() {

@@ -1,6 +1,8 @@
 // Works the running client by text commands, as a player would, through the real input path.
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,4 +15,9 @@ public:
 
     /// The commands with their arguments, one to a line.
     static std::string usage();
+
+    /// Told after each frame that a command runs when its work began: at the touch, key or text that came before it,
+    /// as in a window's frame loop, or else as the frame began. Null for none.
+    using FrameObserver = std::function<void(std::chrono::steady_clock::time_point began)>;
+    static void observeFrames(FrameObserver observer);
 };

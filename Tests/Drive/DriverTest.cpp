@@ -9,6 +9,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <vector>
+
 using namespace engine;
 using testing::HasSubstr;
 using testing::Not;
@@ -77,6 +80,28 @@ TEST_F(DriverTest, TimePassesOnlyAsFarAsACommandNeeds) {
     EXPECT_THAT(Driver::execute("wait Late 0"), StartsWith("error "));
     EXPECT_EQ(Driver::execute("wait Late"), "ok");
     EXPECT_TRUE(late->isInScene());
+}
+
+TEST_F(DriverTest, AnObserverHearsOfEachFrameFromTheTouchThatItAnswers) {
+    using Clock = std::chrono::steady_clock;
+    Widget* const key = addKey(scene, "Key", 200, 'a');
+    Clock::time_point touched;
+    key->setTouchHandler([&](Widget*, TouchEvent event) {
+        if (event == TouchEvent::Began) touched = Clock::now();
+    });
+    std::vector<Clock::time_point> began;
+    Driver::observeFrames([&](Clock::time_point at) { began.push_back(at); });
+    const Clock::time_point before = Clock::now();
+    EXPECT_EQ(Driver::execute("tap Key"), "ok");
+    EXPECT_EQ(Driver::execute("frames 2"), "ok");
+    Driver::observeFrames(nullptr);
+    EXPECT_EQ(Driver::execute("frames 2"), "ok");
+
+    // The touch's press and its release, and the two frames.
+    ASSERT_EQ(began.size(), 4U);
+    EXPECT_LE(began[0], touched) << "the frame that answers the touch began with it";
+    EXPECT_GE(began[0], before);
+    EXPECT_GT(began[2], touched);
 }
 
 TEST_F(DriverTest, TypesAndReadsTextsOnOneLine) {

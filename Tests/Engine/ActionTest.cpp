@@ -1,4 +1,5 @@
 #include "Engine/Action/Actions.h"
+#include "Engine/Platform/GLView.h"
 #include "Tests/Support/SceneTest.h"
 
 using namespace engine;
@@ -56,6 +57,43 @@ TEST_F(ActionTest, ActionsOnOneNodeRunTogetherAndMovesAddUp) {
     EXPECT_EQ(node->scaleX(), 2);
     EXPECT_EQ(node->rotation(), 360);
     EXPECT_EQ(node->opacity(), 127);
+}
+
+TEST_F(ActionTest, ASlowMoveIsDrawnOnlyAsOftenAsItMovesHalfAPixelAndEndsExactly) {
+    struct Case {
+        const char* name;
+        Point offset;
+        float pointsPerPixel; ///< Of the node's parent.
+        int mostDrawnFrames;
+    };
+    const Case cases[] = {
+        {"eight points in two seconds", {0, 8}, 1, 20},
+        {"the same, its parent halved", {0, 8}, 2, 10},
+        {"more than a pixel a frame", {180, 0}, 1, 120},
+    };
+    GLView::setOptions({.size = {100, 100}, .offscreen = true});
+    Director& director = Director::instance();
+    director.setGLView(GLView::create("test"));
+    for (const Case& c : cases) {
+        Node* const parent = add(Node::create());
+        parent->setScale(1 / c.pointsPerPixel);
+        Node* const mover = Node::create();
+        parent->addChild(mover);
+        mover->runAction(act::moveBy(2, c.offset));
+        runFrames(1);
+        director.drawFrameIfNeeded();
+        const std::uint64_t before = director.framesShown();
+        for (int frame = 0; frame < 120; ++frame) {
+            runFrames(1);
+            director.drawFrameIfNeeded();
+        }
+        const auto drawn = static_cast<int>(director.framesShown() - before);
+        EXPECT_EQ(mover->position(), c.offset) << c.name;
+        EXPECT_LE(drawn, c.mostDrawnFrames) << c.name;
+        EXPECT_GE(drawn, c.mostDrawnFrames * 3 / 4) << c.name;
+        parent->removeFromParent();
+    }
+    director.setGLView(nullptr);
 }
 
 TEST_F(ActionTest, ALongFrameFinishesEveryStepItCoversOnce) {

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <csignal>
 #include <ctime>
+#include <vector>
 
 using namespace engine;
 
@@ -221,17 +222,25 @@ TEST_F(ApplicationTest, TheLoopKeepsItsPaceSleepsBetweenFramesAndEndsOnASignalEv
     EXPECT_LT(busyShare, 0.5) << "the processor's time over that of the clock, from the first frame to the sixth";
 }
 
-TEST_F(ApplicationTest, TheFirstFrameIsDrawnBeforeTheMixerIsLoadedAndTheSoundOutputOpened) {
+TEST_F(ApplicationTest, TheMixerLoadsAfterTheFirstFrameAndTheSoundOutputOpensOnceItIsThere) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const auto mixerIsLoaded = [] { return dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD) != nullptr; };
-    std::vector<bool> loadedAtFrame;
+    struct Frame {
+        bool mixerLoaded;
+        bool soundOpen;
+    };
+    std::vector<Frame> frames;
+    constexpr std::size_t kPatience = 300;
     Scheduler::instance().schedule("look", this, [&](float) {
-        loadedAtFrame.push_back(mixerIsLoaded());
-        if (loadedAtFrame.size() == 2) Director::instance().end();
+        frames.push_back({mixerIsLoaded(), SDL_WasInit(SDL_INIT_AUDIO) != 0});
+        if (frames.back().soundOpen || frames.size() == kPatience) Director::instance().end();
     });
     EXPECT_EQ(application.run(), EXIT_SUCCESS);
     Scheduler::instance().unschedule("look", this);
-    EXPECT_THAT(loadedAtFrame, testing::ElementsAre(false, true));
+    ASSERT_GE(frames.size(), 2U);
+    EXPECT_FALSE(frames.front().mixerLoaded);
+    EXPECT_FALSE(frames.front().soundOpen);
+    EXPECT_TRUE(frames.back().soundOpen) << "not within " << kPatience << " frames";
 }
 
 TEST_F(ApplicationTest, NoDisplayIsOneLineAndAFailure) {
@@ -244,38 +253,21 @@ TEST_F(ApplicationTest, NoDisplayIsOneLineAndAFailure) {
     EXPECT_THAT(log.errors(), testing::ElementsAre(testing::HasSubstr("no display")));
 }
 
-/// As the host has it: the window opens on a worker while the first screens are built.
-class WindowAheadTest : public ApplicationTest {
-protected:
-    WindowAheadTest() { GLView::setOptions({.size = {200, 100}, .offscreen = false, .opensAhead = true}); }
-};
-
-TEST_F(WindowAheadTest, EventsWaitForTheWindowAndTheFirstFrameIsDrawnOnTheMainThread) {
-    {
-        // One that goes before it has opened takes its window with it.
-        GLView::create("dropped");
-    }
+TEST_F(ApplicationTest, TheWindowAndItsContextOpenAtLaunchOnTheThreadThatDraws) {
     ASSERT_TRUE(application.launch());
     const GLView& view = *Director::instance().glView();
-    EXPECT_TRUE(view.isOpening());
-    key(SDL_PRESSED, SDLK_ESCAPE);
-    EXPECT_EQ(listener->journal, "") << "read while another thread was opening the window";
+    EXPECT_EQ(view.title(), "test");
+    EXPECT_NE(SDL_GL_GetCurrentContext(), nullptr);
 
     add(ColorLayer::create({255, 0, 0, 255}, {50, 100}));
     const std::optional<Image> frame = Director::instance().snapshot();
     ASSERT_TRUE(frame);
-    EXPECT_FALSE(view.isOpening());
-    EXPECT_NE(SDL_GL_GetCurrentContext(), nullptr);
     EXPECT_EQ(frame->at(10, 50).rgb(), (Rgb{255, 0, 0}));
     EXPECT_EQ(frame->at(150, 50).rgb(), kBlack);
-    EXPECT_EQ(view.title(), "test");
-
-    dispatchWindowEvents(application);
-    EXPECT_EQ(listener->journal, "+6");
     EXPECT_TRUE(log.errors().empty());
 }
 
-TEST_F(WindowAheadTest, AWindowThatCannotOpenEndsTheRunAsAFailure) {
+TEST_F(ApplicationTest, AWindowThatCannotOpenEndsTheRunAsAFailure) {
     setenv("SDL_VIDEODRIVER", "dummy", 1); // A display that has no GL.
     EXPECT_EQ(application.run(), EXIT_FAILURE);
     EXPECT_THAT(log.errors(), testing::ElementsAre(testing::HasSubstr("Cannot open a window with OpenGL ES 2.0")));

@@ -148,6 +148,25 @@ TEST_F(DrawingTest, PicturesAreSharpAtFullSizeAndSmoothWhenReduced) {
     EXPECT_THAT(pixel(50, 50), isAbout({85, 85, 85}, 50));
 }
 
+TEST_F(DrawingTest, APictureFirstDrawnReducedIsSmoothToo) {
+    Image stripes({45, 45}, withAlpha(kBlack, kOpaque));
+    for (int i = 0; i < 45 * 45; i += 3)
+        stripes.pixels()[i] = {};
+    Sprite* const picture = add(Sprite::createWithTexture(Texture::create(stripes)));
+    picture->setPosition({50, 50});
+    picture->setScale(1.0F / 9);
+    draw();
+    EXPECT_THAT(pixel(50, 50), isAbout({85, 85, 85}, 50));
+}
+
+TEST_F(DrawingTest, AStencilOfItsOwnIsAmongThePicturesThatAFrameShowsAndMakesAhead) {
+    Sprite* const stencil = Sprite::createWithTexture(Texture::create(Image({8, 8})));
+    ClippingNode* const clip = add(ClippingNode::create(stencil));
+    std::vector<Texture*> shown;
+    clip->listShownPictures(shown);
+    EXPECT_THAT(shown, testing::Contains(stencil->texture()));
+}
+
 TEST_F(DrawingTest, NeighboursWithOneTextureAreOneDrawCall) {
     Texture* const tile = textureOf({"r"});
     for (int i = 0; i < 50; ++i)

@@ -52,6 +52,35 @@ TEST_F(ImageTest, DecodesPngAndJpeg) {
     EXPECT_THAT(jpeg.at(12, 6).rgb(), isAbout(kRed));
 }
 
+TEST(ImageHead, APngWithoutTransparencyIsKnownByItsFirstBytes) {
+    const auto chunk = [](std::string_view type, std::string_view data) {
+        std::string bytes{'\0', '\0', '\0', static_cast<char>(data.size())};
+        return bytes.append(type).append(data).append(4, '\0'); // The check is not looked at.
+    };
+    const auto png = [&](char colourType, const std::string& beforePixels) {
+        const std::string header("\0\0\0\x10\0\0\0\x10\x08", 9);
+        return std::string("\x89PNG\r\n\x1A\n") + chunk("IHDR", header + colourType + std::string(3, '\0')) +
+               beforePixels + chunk("IDAT", "x");
+    };
+    struct Case {
+        const char* name;
+        std::string head;
+        bool opaque;
+    };
+    const std::string colour = png(2, chunk("bKGD", "abcdef"));
+    const Case cases[] = {
+        {"colour", colour, true},
+        {"grey", png(0, ""), true},
+        {"colour and alpha", png(6, chunk("bKGD", "abcdef")), false},
+        {"a palette", png(3, ""), false},
+        {"a transparent colour", png(2, chunk("tRNS", "abcdef")), false},
+        {"cut before the pixels", colour.substr(0, 40), false},
+        {"not a PNG", "GIF89a" + colour, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Image::declaresNoTransparency(c.head), c.opaque) << c.name;
+}
+
 TEST_F(ImageTest, ABadFileGivesNoSpriteAndOneLogLine) {
     const std::string png = savePng("good.png", Image({8, 8}));
     std::string garbled = png;

@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::seatedClient(SeatedClient::Table::Home);
     LumoScenceManager::Instance()->InHomeScence();
-    LumoGameManager::Instance()->StartXZDDRecord(datastream(data, size), BrelMJ_KIND_ID);
+    LumoGameManager::Instance()->StartXZDDRecord(datastream(data, size));
     for (int frame = 0; frame < kFrames && !isOver(); ++frame)
         runFrames(1, kFrameTime);
     return 0;

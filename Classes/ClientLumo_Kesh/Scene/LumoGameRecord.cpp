@@ -136,7 +136,7 @@ void LumoGameRecord::Button_StartGameRecord(Sender, WidgetUserInfo* info) {
     const int handId = WidgetFun::getUserInfoInt(info, "RecordChildID");
     const WORD kind = LumoGameManager::kindOfRoom(m_kTotalRecord.iRoomNum);
     for (const tagPrivateRandRecordChild& hand : m_kTotalRecord.kRecordChild) {
-        if (hand.iChildID == handId) LumoGameManager::Instance()->StartXZDDRecord(hand.kRecordData, kind);
+        if (hand.iChildID == handId) LumoGameManager::Instance()->StartRecordAtTableOf(kind, hand.kRecordData);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Classes/ClientLumo_Kesh/Scene/LumoLogonScence.h"
 
+#include "Classes/ClientLumo_Kesh/Scene/LumoHomeScence.h"
 #include "Classes/ClientLumo_Kesh/Scene/LumoScenceManager.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Storage/Settings.h"
@@ -54,6 +55,8 @@ bool LumoLogonScence::init() {
 
 void LumoLogonScence::Button_WeiXinLogon(engine::RefCounted* /*sender*/, WidgetUserInfo* /*info*/) {
     if (WidgetFun::isChecked(this, kAgreementBox)) {
+        // Home comes once the sign-in has gone through the servers, a few frames from now.
+        LumoHomeScence::Instance()->preparePictures();
         MissionWeiXin::Instance()->logonWeiXin();
     } else {
         NoticeMsg::Instance()->ShowTopMsgByScript("AcceptXieYi");

@@ -52,6 +52,8 @@ void LumoScenceManager::addGameNode(engine::Node* table) {
 
 void LumoScenceManager::HideAll(engine::Node* /*unused*/) {
     LumoLogonScence::Instance()->setVisible(false);
+    // Left before a frame drew it, home lets go of the pictures that the sign-in had made for it.
+    if (LumoHomeScence::Instance()->isVisible()) LumoHomeScence::Instance()->forgetPreparedPictures();
     LumoHomeScence::Instance()->setVisible(false);
     QuonSellItemScence::Instance()->setVisible(false);
     LumoPrivateScenceKesh::Instance()->hideAll();
