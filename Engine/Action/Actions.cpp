@@ -84,29 +84,31 @@ private:
     float m_stepStart = 0;
 };
 
-/// The least step of a move that draws a frame.
-constexpr float kLeastSeenPixels = 0.45F;
-
-/// How far apart two places of the node's parent lie on the screen, in pixels along the farther axis.
-float pixelsBetween(const Node& node, Point from, Point to) {
+/// Where a step of a move puts the node: a whole number of screen pixels away from where the move began, along each
+/// axis of an upright parent. An upright picture is drawn on whole pixels, so a place between them would look as one of
+/// them does; set on them, a slow move changes the node, and draws a frame, only as often as its pictures move, and the
+/// node always stands where the screen shows it. Under a turned or flattened parent the step stays on its path.
+Point onScreenPixels(const Node& node, Point start, Point place) {
     const GLView* const view = Director::instance().glView();
-    const float pixelsPerPoint = view ? view->renderer().pixelsPerPoint() : 1;
-    const Point apart = node.parent() ? node.parent()->toWorldTransform().applyToVector(to - from) : to - from;
-    return std::max(std::abs(apart.x), std::abs(apart.y)) * pixelsPerPoint;
+    if (!view) return place;
+    const Transform toWorld = node.parent() ? node.parent()->toWorldTransform() : Transform{};
+    const float pixelsPerPoint = view->renderer().pixelsPerPoint();
+    const float pixelsPerX = std::abs(toWorld.xAxis.x) * pixelsPerPoint;
+    const float pixelsPerY = std::abs(toWorld.yAxis.y) * pixelsPerPoint;
+    if (toWorld.xAxis.y != 0 || toWorld.yAxis.x != 0 || pixelsPerX <= 0 || pixelsPerY <= 0) return place;
+    const Point apart = place - start;
+    return start + Point{std::round(apart.x * pixelsPerX) / pixelsPerX, std::round(apart.y * pixelsPerY) / pixelsPerY};
 }
 
-/// Moves the node along `path`, which gives a position for each progress, shifted by whatever else moves the node.
-/// An upright picture is drawn on whole pixels, so steps that add up to less than about half a pixel would mostly be
-/// drawn as the frame before them: they draw no frame of their own, and a slow move is drawn only about as often as its
-/// pictures move.
+/// Moves the node along `path`, which gives a position for each progress, shifted by whatever else moves the node. Its
+/// steps lie on whole pixels of the screen, and the last exactly at the path's end.
 template <class Path>
 TweenStep follow(Node& node, Path path) {
-    return [&node, path, placed = node.position(), shown = node.position(), drift = Point{}](float progress) mutable {
+    return [&node, path, start = node.position(), placed = node.position(), drift = Point{}](float progress) mutable {
         drift += node.position() - placed;
-        placed = path(progress) + drift;
-        const bool seen = progress >= 1 || pixelsBetween(node, shown, placed) >= kLeastSeenPixels;
-        if (seen) shown = placed;
-        node.stepTo(placed, seen);
+        const Point onPath = path(progress) + drift;
+        placed = progress >= 1 ? onPath : onScreenPixels(node, start + drift, onPath);
+        node.setPosition(placed);
     };
 }
 

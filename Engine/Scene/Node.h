@@ -59,12 +59,6 @@ public:
 
     Point position() const { return m_position; }
     void setPosition(Point position) { changeTo(m_position, position); }
-    /// For a step of a move: one too small to be seen, less than a pixel, draws no frame of its own where `seen` is
-    /// false, and the next frame that is drawn shows it.
-    void stepTo(Point position, bool seen) {
-        m_position = position;
-        if (seen) showChange();
-    }
     Point anchor() const { return m_anchor; }
     void setAnchor(Point anchor) { changeTo(m_anchor, anchor); }
     float scaleX() const { return m_scale.x; }

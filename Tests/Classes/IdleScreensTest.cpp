@@ -36,14 +36,14 @@ TEST_F(IdleScreens, TheSpeakerLineOfTheHomeScreenMovesInEveryFrame) {
     EXPECT_EQ(shownFrames(20), 20U);
 }
 
-TEST_F(IdleScreens, TheHomeScreenAtRestIsDrawnOnlyAsOftenAsItsMascotMovesHalfAPixel) {
+TEST_F(IdleScreens, TheHomeScreenAtRestIsDrawnOnlyAsOftenAsItsMascotMovesAPixel) {
     client.signIn();
     ASSERT_TRUE(client.comesToRead("SysSpeakerTxt", "欢迎光临！创建房间，邀请好友，随时开局。"));
     shownFrames(60); // The speaker line slides in, and then rests for a while.
     // The mascot floats eight points up and down again in four seconds.
     const std::uint64_t shown = shownFrames(120);
-    EXPECT_GE(shown, 8U);
-    EXPECT_LE(shown, 20U);
+    EXPECT_GE(shown, 6U);
+    EXPECT_LE(shown, 12U);
 }
 
 } // namespace

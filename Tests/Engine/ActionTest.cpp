@@ -59,7 +59,7 @@ TEST_F(ActionTest, ActionsOnOneNodeRunTogetherAndMovesAddUp) {
     EXPECT_EQ(node->opacity(), 127);
 }
 
-TEST_F(ActionTest, ASlowMoveIsDrawnOnlyAsOftenAsItMovesHalfAPixelAndEndsExactly) {
+TEST_F(ActionTest, ASlowMoveIsDrawnOnlyAsOftenAsItMovesAPixelAndEndsExactly) {
     struct Case {
         const char* name;
         Point offset;
@@ -67,8 +67,8 @@ TEST_F(ActionTest, ASlowMoveIsDrawnOnlyAsOftenAsItMovesHalfAPixelAndEndsExactly)
         int mostDrawnFrames;
     };
     const Case cases[] = {
-        {"eight points in two seconds", {0, 8}, 1, 20},
-        {"the same, its parent halved", {0, 8}, 2, 10},
+        {"eight points in two seconds", {0, 8}, 1, 8},
+        {"the same, its parent halved", {0, 8}, 2, 4},
         {"more than a pixel a frame", {180, 0}, 1, 120},
     };
     GLView::setOptions({.size = {100, 100}, .offscreen = true});
@@ -90,7 +90,7 @@ TEST_F(ActionTest, ASlowMoveIsDrawnOnlyAsOftenAsItMovesHalfAPixelAndEndsExactly)
         const auto drawn = static_cast<int>(director.framesShown() - before);
         EXPECT_EQ(mover->position(), c.offset) << c.name;
         EXPECT_LE(drawn, c.mostDrawnFrames) << c.name;
-        EXPECT_GE(drawn, c.mostDrawnFrames * 3 / 4) << c.name;
+        EXPECT_GE(drawn, c.mostDrawnFrames - 1) << c.name;
         parent->removeFromParent();
     }
     director.setGLView(nullptr);
