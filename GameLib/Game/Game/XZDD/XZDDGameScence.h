@@ -235,8 +235,9 @@ private:
     XZDDGameState m_nGameState = XZDD_STATE_FREE;
     int m_iBankerUser = 0;
     int m_iCurrentUser = 0;
-    WORD m_wResumeUser = 0; ///< Who plays on when the last offer is passed.
-    int m_iXuanQueTime = 0; ///< Seconds to choose the missing suit.
+    WORD m_wResumeUser = 0;  ///< Who plays on when the last offer is passed.
+    int m_iXuanQueTime = 0;  ///< Seconds to choose the missing suit.
+    bool m_bQueSent = false; ///< The local player's choice of the missing suit has gone, for the choice open now.
     int m_iPlayCount = 0;
     int m_iGameType = 1;
     bool m_bAwaitsOwnMove = false; ///< Until the table sends the move, or the server makes it.

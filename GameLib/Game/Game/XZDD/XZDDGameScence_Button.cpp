@@ -203,6 +203,7 @@ void XZDDGameScence::XZDDButton_OkChoice(Sender, WidgetUserInfo*) {
 }
 
 void XZDDGameScence::chooseMissingSuit(BYTE colour) {
+    if (std::exchange(m_bQueSent, true)) return;
     m_pLocal->setQueColor(colour);
     m_pLocal->showXuanQue(false);
     m_pLocal->showQueIconAni_Reset();

@@ -196,6 +196,7 @@ void XZDDGameScence::OnSubXuanQueNotice(const void* data, WORD size) {
 }
 
 void XZDDGameScence::DoXuanQueNotice() {
+    m_bQueSent = false;
     showClockTimeCallBack(
         "ActPlayerLastTime", m_iXuanQueTime, [this] { XuanQueTimeOut(); }, 0);
     for (const auto& seat : m_pPlayer) {
@@ -205,7 +206,9 @@ void XZDDGameScence::DoXuanQueNotice() {
 }
 
 void XZDDGameScence::XuanQueTimeOut() {
-    if (IsPrivateGame()) return; // There the player must choose.
+    // In a private room the player must choose; elsewhere a choice he has made already stands.
+    if (IsPrivateGame() || m_bQueSent) return;
+    m_bQueSent = true;
     const BYTE colour = m_pLocal->getQueColor();
     utility::log("Send XuanQue Color int :%d", colour);
     utility::log("Send XuanQue Color byty:%d", colour);
