@@ -150,7 +150,10 @@ TEST_F(RedrawTest, WhatHappensUnderAHiddenNodeIsNotShownUntilItIsShown) {
     EXPECT_EQ(shownFrames(30), 0U);
     panel->setVisible(true);
     EXPECT_EQ(shownFrames(1), 1U);
-    EXPECT_EQ(shownFrames(10), 10U) << "the move goes on where it can be seen";
+    // Half a pixel a frame: a step onto the next pixel in every other frame.
+    const std::uint64_t moving = shownFrames(10);
+    EXPECT_GE(moving, 4U) << "the move goes on where it can be seen";
+    EXPECT_LE(moving, 6U) << "a frame is drawn only when the move reaches another pixel";
 }
 
 TEST_F(RedrawTest, AHiddenStencilStillClips) {
