@@ -174,7 +174,6 @@ bool LumoPrivateScenceBase::refusesGame(WORD kind) {
     return true;
 }
 
-
 bool LumoPrivateScenceBase::askWhereTheUserPlays() {
     if (std::exchange(m_sentAction, PendingAction::None) == PendingAction::None) return false;
     m_seatLookup.PerformInGameServerID(static_cast<int>(UserInfo::Instance()->getUserID()));
