@@ -1,6 +1,7 @@
 // The lobby on a phone's window and on a tablet's: the login screen, home and every panel that home opens keep the
 // shapes of their heads, buttons, pictures and texts, while the backgrounds fill the window.
 #include "Tests/Support/Client/ClientTest.h"
+#include "Tests/Support/Client/LobbyPanels.h"
 #include "Tests/Support/Client/TableLayout.h"
 
 #include <gmock/gmock.h>
@@ -27,28 +28,12 @@ private:
 };
 
 TEST_P(LobbyShapes, NoScreenOrPanelIsDrawnOutOfShape) {
-    struct Panel {
-        const char* opener;
-        const char* name;
-        const char* closer;
-    };
-    const Panel panels[] = {
-        {"Button_Show_Create_Private", "CreateRoomPlane", "Button_CreateClose"},
-        {"Button_Show_Join_Private", "JoinRoomPlane", "Button_JoinClose"},
-        {"HomeMenu:Button_HomeAddGold", "BuyPlane", "Button_BuyClose"},
-        {"Button_zhanji", "RecordListPlane", "RecordListPlane:Button_GameRecordBack"},
-        {"Button_BangZhu", "HelpPlane", "Button_HelpClose"},
-        {"Button_HomeSet", "SetPlane", "Button_SetClose"},
-        {"Button_SellItem", "SellItemPlane", "Button_SellItemClose"},
-        {"Button_SellItemRecord", "FangKaRecordListPlane", "Button_FangKaRecordClose"},
-        {"Button_HomeHead", "PlayerInfoPlane", "Button_PopInfoClose"},
-    };
     client.run("wait Button_WeiXinLogon");
     expectShapesKept("login");
     client.signIn();
     client.run("wait Button_Show_Create_Private");
     expectShapesKept("home");
-    for (const Panel& panel : panels) {
+    for (const LobbyPanel& panel : kLobbyPanels) {
         client.run(std::string("tap ") + panel.opener);
         client.run(std::string("wait ") + panel.name);
         expectShapesKept(panel.name);

@@ -12,6 +12,7 @@
 #include "GameLib/Platform/PFDefine/msg/CMD_PlazaService.h"
 #include "StandIn/Brel/BrelDealer.h"
 #include "Tests/Support/Client/ClientTest.h"
+#include "Tests/Support/Client/LobbyPanels.h"
 #include "Tests/Support/Net/FakeTable.h"
 #include "Tests/Support/Net/FaultyRelay.h"
 #include "Tests/Support/Net/RoomGuest.h"
@@ -80,27 +81,11 @@ TEST_F(Lobby, TheLoginScreensLargePicturesLeaveTheGpuOnceThePlayerIsIn) {
 }
 
 TEST_F(Lobby, AnOpenPanelKeepsTouchesFromWhatLiesUnderItAndCanBeClosed) {
-    struct Panel {
-        const char* opener;
-        const char* name;
-        const char* closer;
-    };
-    const Panel panels[] = {
-        {"Button_Show_Create_Private", "CreateRoomPlane", "Button_CreateClose"},
-        {"Button_Show_Join_Private", "JoinRoomPlane", "Button_JoinClose"},
-        {"HomeMenu:Button_HomeAddGold", "BuyPlane", "Button_BuyClose"},
-        {"Button_zhanji", "RecordListPlane", "RecordListPlane:Button_GameRecordBack"},
-        {"Button_BangZhu", "HelpPlane", "Button_HelpClose"},
-        {"Button_HomeSet", "SetPlane", "Button_SetClose"},
-        {"Button_SellItem", "SellItemPlane", "Button_SellItemClose"},
-        {"Button_SellItemRecord", "FangKaRecordListPlane", "Button_FangKaRecordClose"},
-        {"Button_HomeHead", "PlayerInfoPlane", "Button_PopInfoClose"},
-    };
     client.signIn();
     client.run("tap-at 68 658");
     client.run("wait PlayerInfoPlane");
     client.run("tap Button_PopInfoClose");
-    for (const Panel& panel : panels) {
+    for (const LobbyPanel& panel : kLobbyPanels) {
         client.run(utility::toString("tap ", panel.opener));
         client.run(utility::toString("wait ", panel.name));
         // Where the player's card and the records button of home lie.
