@@ -56,7 +56,7 @@ void show(const std::string& message) {
 
 PayMananger::PayMananger() : m_shopMission(plazaAddress(), plazaPort()) {
     m_shopMission.setMissionSink(this);
-    m_shopMission.setFailureSink(ScenceManagerBase::pInstanceBase());
+    m_shopMission.setFailureSink(ScenceManagerBase::failureSink());
 }
 
 void PayMananger::clearItem() {

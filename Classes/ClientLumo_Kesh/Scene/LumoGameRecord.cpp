@@ -39,7 +39,7 @@ void showScore(engine::Node* item, std::size_t seat, const std::string& text, in
 LumoGameRecord::LumoGameRecord() : m_kGameRecordMission(plazaAddress(), plazaPort()) {
     init();
     m_kGameRecordMission.setMissionSink(this);
-    m_kGameRecordMission.setFailureSink(ScenceManagerBase::pInstanceBase());
+    m_kGameRecordMission.setFailureSink(ScenceManagerBase::failureSink());
 }
 
 bool LumoGameRecord::init() {

@@ -35,8 +35,8 @@ LumoHomeScence::LumoHomeScence()
     UserInfo::Instance()->addLoginSucessCB(this, &LumoHomeScence::LogonSucess);
     m_noticeMission.setMissionSink(this);
     m_individualMission.setMissionSink(this);
-    m_noticeMission.setFailureSink(ScenceManagerBase::pInstanceBase());
-    m_individualMission.setFailureSink(ScenceManagerBase::pInstanceBase());
+    m_noticeMission.setFailureSink(ScenceManagerBase::failureSink());
+    m_individualMission.setFailureSink(ScenceManagerBase::failureSink());
 }
 
 bool LumoHomeScence::init() {

@@ -64,8 +64,8 @@ QuonSellItemScence::QuonSellItemScence()
     init();
     m_kSellItemMission.setMissionSink(this);
     m_kIndividualMission.setMissionSink(this);
-    m_kSellItemMission.setFailureSink(ScenceManagerBase::pInstanceBase());
-    m_kIndividualMission.setFailureSink(ScenceManagerBase::pInstanceBase());
+    m_kSellItemMission.setFailureSink(ScenceManagerBase::failureSink());
+    m_kIndividualMission.setFailureSink(ScenceManagerBase::failureSink());
     UserInfo::Instance()->addUpPlayerInfoCB(this, &QuonSellItemScence::updataPlayerInfo);
 }
 

@@ -14,7 +14,7 @@
 GameBase::GameBase(DWORD variant, DWORD optionMask)
     : m_individualMission(plazaAddress(), plazaPort()), m_variant(variant), m_optionMask(optionMask) {
     m_individualMission.setMissionSink(this);
-    m_individualMission.setFailureSink(ScenceManagerBase::pInstanceBase());
+    m_individualMission.setFailureSink(ScenceManagerBase::failureSink());
 }
 
 bool GameBase::HaveOptionRule(int bit) const {

@@ -26,9 +26,9 @@ LumoPrivateScenceBase::LumoPrivateScenceBase()
     : m_noticeMission(plazaAddress(), plazaPort()), m_seatLookup(plazaAddress(), plazaPort()) {
     if (VERIFY(IServerItem::get())) IServerItem::get()->SetServerPrivateSink(this);
     m_noticeMission.setMissionSink(this);
-    m_noticeMission.setFailureSink(ScenceManagerBase::pInstanceBase());
+    m_noticeMission.setFailureSink(ScenceManagerBase::failureSink());
     m_seatLookup.setMissionSink(this);
-    m_seatLookup.setFailureSink(ScenceManagerBase::pInstanceBase());
+    m_seatLookup.setFailureSink(ScenceManagerBase::failureSink());
     UserInfo::Instance()->addLoginSucessCB(this, &LumoPrivateScenceBase::LogonSucess);
 }
 

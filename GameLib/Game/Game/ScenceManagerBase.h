@@ -13,4 +13,8 @@ public:
 
     /// Leaves the table for the lobby.
     virtual void GameBackScence() = 0;
+
+    /// Where the plaza missions of every screen and service report a failed request: it tells the navigator that there
+    /// is when the request fails, and nobody when there is none, so that a mission may outlive a navigator.
+    static ICallMissionSink* failureSink();
 };

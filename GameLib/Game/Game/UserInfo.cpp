@@ -21,8 +21,8 @@ UserInfo::UserInfo()
     CGlobalUserInfo::setSink(this);
     m_inGameServerMission.setMissionSink(this);
     // The lobby's navigator makes this as it starts, and so is there to be told.
-    m_profileMission.setFailureSink(ScenceManagerBase::pInstanceBase());
-    m_inGameServerMission.setFailureSink(ScenceManagerBase::pInstanceBase());
+    m_profileMission.setFailureSink(ScenceManagerBase::failureSink());
+    m_inGameServerMission.setFailureSink(ScenceManagerBase::failureSink());
 }
 
 UserInfo::~UserInfo() {

@@ -19,7 +19,7 @@ std::string optionalText(std::string_view key) {
 
 GameScriptNet::GameScriptNet() : m_noticeMission(plazaAddress(), plazaPort()) {
     m_noticeMission.setMissionSink(this);
-    m_noticeMission.setFailureSink(ScenceManagerBase::pInstanceBase());
+    m_noticeMission.setFailureSink(ScenceManagerBase::failureSink());
     UserInfo::Instance()->addLoginSucessCB(this, &GameScriptNet::LogonSucess);
 }
 
