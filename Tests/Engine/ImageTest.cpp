@@ -15,6 +15,19 @@ using namespace engine;
 
 namespace {
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BUILT_WITH_ADDRESS_SANITIZER
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define BUILT_WITH_ADDRESS_SANITIZER
+#endif
+#ifdef BUILT_WITH_ADDRESS_SANITIZER
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 class ImageTest : public SceneTest {
 protected:
     std::string savePng(std::string_view name, const Image& image) {
@@ -100,6 +113,7 @@ TEST_F(ImageTest, ABadFileGivesNoSpriteAndOneLogLine) {
 }
 
 TEST_F(ImageTest, RunningOutOfMemoryWhileDecodingIsNotADamagedPicture) {
+    if (kAddressSanitizer) GTEST_SKIP() << "the sanitizer's allocator ends the process on an allocation that fails";
     const Image large({Image::kMaxSide, Image::kMaxSide}, {1, 2, 3, 4});
     const std::string bytes = savePng("large.png", large);
     // In a process of its own, whose address space is let grow by less than the picture's pixels need.
