@@ -48,14 +48,8 @@ protected:
 TEST_F(HeadImages, AThousandThatComeAndGoLeaveThePicturesTakingWhatTheyTookBefore) {
     constexpr int kHeads = 1000;
     constexpr std::size_t kSlack = 1 << 20;
-    client.signIn();
-    client.createRoom();
-    ASSERT_TRUE(client.runUntil([] {
-        for (WORD chair = 0; chair < MAX_PLAYER; ++chair) {
-            if (!BrelMJGameScence::Instance()->getBasePlayerByChairID(chair)) return false;
-        }
-        return true;
-    }));
+    sitAtAFullBrelTable();
+    if (HasFatalFailure()) return;
     runFrames(2 * kFramesPerSecond);
     std::vector<engine::Node*> seats = findVisibleWidgets(Director::instance().scene(), "HeadImagic");
     ASSERT_EQ(seats.size(), std::size_t{MAX_PLAYER});

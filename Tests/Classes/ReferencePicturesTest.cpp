@@ -127,15 +127,8 @@ protected:
     /// At the table of a room of its own, with no hand dealt.
     void sitDown() {
         start();
-        client.signIn();
-        client.createRoom();
-        // The bots sit down in their own time, and their heads are asked for then.
-        ASSERT_TRUE(client.runUntil([] {
-            for (WORD chair = 0; chair < MAX_PLAYER; ++chair) {
-                if (!BrelMJGameScence::Instance()->getBasePlayerByChairID(chair)) return false;
-            }
-            return true;
-        }));
+        sitAtAFullBrelTable();
+        if (HasFatalFailure()) return;
         settle();
     }
 

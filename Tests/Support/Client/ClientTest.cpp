@@ -1,5 +1,6 @@
 #include "Tests/Support/Client/ClientTest.h"
 
+#include "Classes/ClientLumo_Kesh/Game/BrelMJGameScence.h"
 #include "Classes/StartHook.h"
 #include "Engine/Platform/Application.h"
 #include "GameLib/Game/Game/UserInfo.h"
@@ -35,4 +36,15 @@ standin::Account& ClientTest::me() {
 
 standin::Room& ClientTest::myRoom() {
     return roomOf(servers, me());
+}
+
+void ClientTest::sitAtAFullBrelTable() {
+    client.signIn();
+    client.createRoom();
+    ASSERT_TRUE(client.runUntil([] {
+        for (WORD chair = 0; chair < MAX_PLAYER; ++chair) {
+            if (!BrelMJGameScence::Instance()->getBasePlayerByChairID(chair)) return false;
+        }
+        return true;
+    }));
 }

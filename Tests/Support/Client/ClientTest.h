@@ -41,6 +41,10 @@ protected:
     /// The room in which that user holds a seat.
     standin::Room& myRoom();
 
+    /// Signs in, creates a room of the first game and waits until the bots have taken the other seats; their heads are
+    /// asked for as they sit down.
+    void sitAtAFullBrelTable();
+
     TestFiles files;
     LogCapture log;
     standin::Servers servers;
