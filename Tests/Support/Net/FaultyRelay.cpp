@@ -18,9 +18,12 @@ namespace {
 using asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
-struct Request {
+/// A message of either side, by its commands.
+struct Commands {
     WORD main;
     WORD sub;
+
+    bool matches(const Packet& packet) const { return main == packet.mainCmd && sub == packet.subCmd; }
 };
 
 using MessageFault = FaultyRelay::MessageFault;
@@ -28,14 +31,13 @@ using MessageFault = FaultyRelay::MessageFault;
 /// What the links of one relay share with it.
 struct Faults {
     struct Trigger {
-        WORD main;
-        WORD sub;
+        Commands message;
         MessageFault fault;
     };
 
     /// The fault that this message of the server sets off, once.
     std::optional<MessageFault> takeFault(const Packet& packet) {
-        if (!trigger || trigger->main != packet.mainCmd || trigger->sub != packet.subCmd) return std::nullopt;
+        if (!trigger || !trigger->message.matches(packet)) return std::nullopt;
         hasFailedAt = true;
         return std::exchange(trigger, std::nullopt)->fault;
     }
@@ -48,9 +50,9 @@ struct Faults {
     bool hasFailedAt = false;
     standin::Seconds toClient{};
     standin::Seconds toServer{};
-    std::optional<Request> cutsAfter;
+    std::optional<Commands> cutsAfter;
     bool hasCutAfterRequest = false;
-    std::optional<Request> insertsAfter;
+    std::optional<Commands> insertsAfter;
     Packet inserted;
     std::vector<FaultyRelay::Passed> traffic;
 };
@@ -179,8 +181,8 @@ private:
         }
     }
 
-    static bool matches(const std::optional<Request>& armed, const Packet& packet) {
-        return armed && armed->main == packet.mainCmd && armed->sub == packet.subCmd;
+    static bool matches(const std::optional<Commands>& armed, const Packet& packet) {
+        return armed && armed->matches(packet);
     }
 
     /// Writes the bytes once the delay of their way has passed, after those that are held already.
@@ -346,7 +348,7 @@ int FaultyRelay::ignoredConnections() const {
 }
 
 void FaultyRelay::failAt(WORD main, WORD sub, MessageFault fault) {
-    m_acceptor->faults().trigger = Faults::Trigger{main, sub, fault};
+    m_acceptor->faults().trigger = Faults::Trigger{{main, sub}, fault};
     m_acceptor->faults().hasFailedAt = false;
 }
 
@@ -360,7 +362,7 @@ void FaultyRelay::delay(standin::Seconds toClient, standin::Seconds toServer) {
 }
 
 void FaultyRelay::cutAfterRequest(WORD main, WORD sub) {
-    m_acceptor->faults().cutsAfter = Request{main, sub};
+    m_acceptor->faults().cutsAfter = Commands{main, sub};
     m_acceptor->faults().hasCutAfterRequest = false;
 }
 
@@ -374,6 +376,6 @@ std::vector<FaultyRelay::Passed> FaultyRelay::traffic() const {
 
 void FaultyRelay::insertAfterRequest(WORD main, WORD sub, WORD insertedMain, WORD insertedSub,
                                      const standin::Payload& payload) {
-    m_acceptor->faults().insertsAfter = Request{main, sub};
+    m_acceptor->faults().insertsAfter = Commands{main, sub};
     m_acceptor->faults().inserted = {insertedMain, insertedSub, {payload.bytes.begin(), payload.bytes.end()}};
 }
