@@ -25,8 +25,7 @@ bool isInside(const Node* node, const Node* ancestor) {
 } // namespace
 
 MahjongTable::MahjongTable(DWORD variant, DWORD options, float discardHeight, std::span<const int> playMovesOn)
-    : GameBase(variant, options), m_discardHeight(discardHeight),
-      m_playMovesOn(playMovesOn.begin(), playMovesOn.end()) {}
+    : GameBase(variant, options), m_discardHeight(discardHeight), m_playMovesOn(playMovesOn) {}
 
 MahjongSeat* MahjongTable::seatOfChair(int chair) const {
     if (!mahjong::isChair(chair)) return nullptr;

@@ -8,7 +8,6 @@
 
 #include <span>
 #include <utility>
-#include <vector>
 
 // The option bits that mean the same at both tables
 inline constexpr int OPTION_ROOM_SCORE_FROM_1000 = 2; ///< Seats show the room's score plus 1000.
@@ -54,7 +53,8 @@ public:
 
 protected:
     /// A card that is let go above `discardHeight` is discarded. After a message of one of the sub commands that
-    /// `playMovesOn`, the server has dealt with the local player's discard, if there was one.
+    /// `playMovesOn`, the server has dealt with the local player's discard, if there was one; the list is the table's
+    /// own constant, which outlives it.
     MahjongTable(DWORD variant, DWORD options, float discardHeight, std::span<const int> playMovesOn);
 
     /// True once a turn, when the local player's discard may go: the server would refuse a second one or, when it
@@ -97,7 +97,7 @@ private:
     engine::Node* heldCard() const;
 
     const float m_discardHeight;
-    const std::vector<int> m_playMovesOn;
+    const std::span<const int> m_playMovesOn;
     bool m_discardSent = false;
     engine::Weak<engine::Node> m_pTouchCardNode;
     engine::Point m_kTouchStartPos;
